@@ -1,0 +1,175 @@
+#include "package/win/self_extractor.h"
+
+#include <vector>
+
+#include "package/lzma_alone_decoder.h"
+#include "package/toc.h"
+#include "package/win/mem_stream.h"
+#include "package/win/out_file_stream.h"
+#include "setup/win/folder_tree.h"
+
+namespace {
+
+std::wstring WithTrailingBackslash(std::wstring folder) {
+    if (folder.empty() || folder.back() != L'\\') folder += L'\\';
+    return folder;
+}
+
+std::wstring ModulePath(HMODULE module) {
+    wchar_t path[MAX_PATH + 1] = {};
+    const DWORD length = GetModuleFileNameW(module, path, MAX_PATH);
+    return std::wstring(path, length < MAX_PATH ? length : 0);
+}
+
+std::wstring FromThreadCodePage(const std::string& bytes) {
+    if (bytes.empty()) return std::wstring();
+    const int size = static_cast<int>(bytes.size());
+    const int length = MultiByteToWideChar(CP_THREAD_ACP, MB_ERR_INVALID_CHARS, bytes.data(), size, nullptr, 0);
+    if (length <= 0) return std::wstring();
+    std::wstring name(length, L'\0');
+    MultiByteToWideChar(CP_THREAD_ACP, MB_ERR_INVALID_CHARS, bytes.data(), size, &name[0], length);
+    return name;
+}
+
+// Copies a "FILES" resource into a memory stream positioned at its start.
+bool LoadResourceStream(HMODULE module, const wchar_t* name, CMemStream& stream) {
+    HRSRC info = FindResourceW(module, name, L"FILES");
+    HGLOBAL handle = info ? LoadResource(module, info) : nullptr;
+    const void* data = handle ? LockResource(handle) : nullptr;
+    if (!data) return false;
+    const DWORD size = SizeofResource(module, info);
+    uint32_t written = 0;
+    stream.Write(data, size, &written);
+    stream.Seek(0, STREAM_SEEK_SET, nullptr);
+    return written == size;
+}
+
+class StreamSource : public package::IByteSource {
+public:
+    explicit StreamSource(ISequentialInStream& stream) : m_stream(stream) {}
+    size_t ReadBytes(void* buffer, size_t size) override {
+        uint32_t processed = 0;
+        m_stream.Read(buffer, static_cast<uint32_t>(size), &processed);
+        return processed;
+    }
+
+private:
+    ISequentialInStream& m_stream;
+};
+
+// The file stream takes at most 4 MiB per call; the decoder hands over more.
+class StreamSink : public package::IByteSink {
+public:
+    explicit StreamSink(ISequentialOutStream& stream) : m_stream(stream) {}
+    bool WriteBytes(const void* buffer, size_t size) override {
+        const auto* bytes = static_cast<const uint8_t*>(buffer);
+        while (size) {
+            uint32_t processed = 0;
+            if (FAILED(m_stream.Write(bytes, static_cast<uint32_t>(size), &processed)) || processed == 0) return false;
+            bytes += processed;
+            size -= processed;
+        }
+        return true;
+    }
+
+private:
+    ISequentialOutStream& m_stream;
+};
+
+// A stream that does not decode to exactly its header's length is a failure,
+// and what was written of it is removed: a garbled file must not look installed.
+bool DecompressToFile(ISequentialInStream& in, const std::wstring& target) {
+    HANDLE file = CreateFileW(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    COutFileStream out(file);
+    StreamSource source(in);
+    StreamSink sink(out);
+    const bool decoded = package::DecodeLzmaAlone(source, sink) == package::DecodeResult::kOk;
+    const bool closed = out.Close();
+    if (decoded && closed) return true;
+    DeleteFileW(target.c_str());
+    return false;
+}
+
+}  // namespace
+
+CSelfExtractor::CSelfExtractor() : CSelfExtractor(GetModuleHandleW(nullptr), ModulePath(nullptr)) {}
+
+CSelfExtractor::CSelfExtractor(HMODULE module, const std::wstring& programPath)
+    : m_module(module), m_programPath(programPath) {}
+
+uint32_t CSelfExtractor::LoadToc() {
+    for (PackageEntry& entry : m_entries) entry = PackageEntry();
+    m_entryCount = 0;
+
+    CMemStream stream;
+    if (!LoadResourceStream(m_module, L"TOC", stream)) return package::kPackageDamaged;
+    uint64_t size = 0;
+    stream.GetSize(&size);
+    std::vector<uint8_t> bytes(static_cast<size_t>(size));
+    uint32_t read = 0;
+    stream.Read(bytes.data(), static_cast<uint32_t>(bytes.size()), &read);
+
+    std::vector<package::TocEntry> rows;
+    const package::Result result = package::DecodeToc(bytes.data(), read, rows);
+    if (result != package::kSuccess) return result;
+
+    std::vector<PackageEntry> entries(rows.size());
+    for (size_t k = 0; k < rows.size(); ++k) {
+        entries[k].name = FromThreadCodePage(rows[k].name);
+        // Nothing may ever be written outside the destination folder.
+        if (!package::IsSafeEntryName(entries[k].name)) return package::kPackageDamaged;
+        entries[k].unpackedSize = rows[k].unpackedSize;
+        entries[k].packedSize = rows[k].packedSize;
+        entries[k].resourceNumber = rows[k].resourceNumber;
+    }
+    for (size_t k = 0; k < entries.size(); ++k) m_entries[k] = entries[k];
+    m_entryCount = static_cast<uint32_t>(entries.size());
+    return package::kSuccess;
+}
+
+uint32_t CSelfExtractor::ExtractAll(const std::wstring& folder, ExtractProgressCallback callback, void* userData) {
+    const std::wstring destination = WithTrailingBackslash(folder);
+    const uint32_t loaded = LoadToc();
+    if (loaded != package::kSuccess) return loaded;
+    m_callback = callback;
+    m_userData = userData;
+    uint32_t failures = 0;
+    // Last entry first: the setup script, entry 0, lands last.
+    for (uint32_t k = m_entryCount; k-- > 0;) {
+        if (m_callback) m_callback(package::kBeforeEntry, m_entries[k], m_userData);
+        if (ExtractRow(k, destination) == package::kSuccess) {
+            if (m_callback) m_callback(package::kAfterEntry, m_entries[k], m_userData);
+        } else {
+            ++failures;
+        }
+    }
+    return failures ? package::kExtractFailed : package::kSuccess;
+}
+
+uint32_t CSelfExtractor::ExtractEntry(uint32_t index, const std::wstring& folder) {
+    const std::wstring destination = WithTrailingBackslash(folder);
+    const uint32_t loaded = LoadToc();
+    if (loaded != package::kSuccess) return loaded;
+    if (index >= m_entryCount) return package::kExtractFailed;
+    HANDLE program = CreateFileW(m_programPath.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (program == INVALID_HANDLE_VALUE) return package::kProgramUnreadable;
+    // The row's own result, so that a caller never opens a file that was not written.
+    const uint32_t result = ExtractRow(index, destination);
+    CloseHandle(program);
+    return result;
+}
+
+uint32_t CSelfExtractor::ExtractRow(uint32_t index, const std::wstring& folder) {
+    const PackageEntry& entry = m_entries[index];
+    const std::wstring target = folder + entry.name;
+    const size_t lastSeparator = target.rfind(L'\\');
+    if (lastSeparator != std::wstring::npos) CreateFolderTree(target.substr(0, lastSeparator));
+
+    CMemStream stream;
+    const WORD id = static_cast<WORD>(entry.resourceNumber & 0xFFFF);
+    if (!LoadResourceStream(m_module, MAKEINTRESOURCEW(id), stream)) return package::kEntryResourceMissing;
+    return DecompressToFile(stream, target) ? package::kSuccess : package::kExtractFailed;
+}

@@ -1,0 +1,282 @@
+// The package reader over a real setup program: the packer library writes a
+// package into the real program (the stub path is the first argument), and
+// the reader extracts it from that file loaded as a data module.
+#include "package/win/self_extractor.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+
+#include "package/toc.h"
+#include "tools/zorpack/file_collector.h"
+#include "tools/zorpack/packer.h"
+#include "tools/zorpack/pe_resources.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path g_stub;
+
+struct PayloadFile {
+    std::wstring name;  // package name
+    std::string bytes;
+};
+
+// Non-ASCII names in whatever ANSI code page this run has.
+std::wstring NativeName() {
+    return GetACP() == 936 ? L"\u4E2D\u6587\\\u8BF4\u660E.txt" : L"caf\u00E9\\na\u00EFve.txt";
+}
+
+std::string Text(size_t size, const char* line) {
+    std::string text;
+    while (text.size() < size) text += line;
+    text.resize(size);
+    return text;
+}
+
+std::string Noise(size_t size, unsigned seed) {
+    std::mt19937 random(seed);
+    std::string bytes(size, '\0');
+    for (char& c : bytes) c = static_cast<char>(random());
+    return bytes;
+}
+
+std::vector<PayloadFile> Payload() {
+    return {
+        {L"setup.xml", "<zorsetupbuilder outputfile=\"x.exe\"><files/></zorsetupbuilder>\r\n"},
+        {L"readme.txt", Text(6718, "Licence text, our own words.\r\n")},
+        {L"bin\\core.bin", Noise(300000, 7)},
+        {L"docs\\guide.txt", Text(900000, "A guide line that repeats, with numbers 0123456789.\n")},
+        {NativeName(), Text(55, "tiny ")},
+        {L"empty.dat", ""},
+    };
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string Utf8(const std::wstring& name) {
+    std::string slashed = fs::path(name).u8string();
+    std::replace(slashed.begin(), slashed.end(), '\\', '/');
+    return slashed;
+}
+
+fs::path Root() { return fs::temp_directory_path() / "zor_reader"; }
+
+fs::path PackPayload() {
+    const fs::path base = Root() / "payload";
+    zorpack::BuildScript script;
+    script.path = base / "setup.xml";
+    for (const PayloadFile& file : Payload()) {
+        WriteBytes(base / fs::path(file.name), file.bytes);
+        if (file.name != L"setup.xml" && file.name != L"readme.txt") script.patterns.push_back(Utf8(file.name));
+    }
+    const fs::path output = Root() / "packed.exe";
+    zorpack::WritePackage(zorpack::CollectFiles(script, base, GetACP()), {g_stub, output, false});
+    return output;
+}
+
+// Rewrites the package's resources through |edit| into a new program file.
+fs::path EditedPackage(const fs::path& source, const char* name,
+                       const std::function<void(std::vector<zorpack::Resource>&)>& edit) {
+    const std::string bytes = ReadBytes(source);
+    const std::vector<uint8_t> image(bytes.begin(), bytes.end());
+    std::vector<zorpack::Resource> resources = zorpack::ReadResources(image);
+    edit(resources);
+    const std::vector<uint8_t> edited = zorpack::WriteResources(image, resources);
+    const fs::path output = Root() / name;
+    WriteBytes(output, std::string(edited.begin(), edited.end()));
+    return output;
+}
+
+zorpack::Resource& FindFilesResource(std::vector<zorpack::Resource>& resources, const zorpack::ResourceName& name) {
+    for (zorpack::Resource& resource : resources) {
+        if (resource.type == zorpack::ResourceString("FILES") && resource.name == name) return resource;
+    }
+    throw std::runtime_error("resource not found");
+}
+
+void ReplaceToc(std::vector<zorpack::Resource>& resources, const std::vector<package::TocEntry>& entries) {
+    FindFilesResource(resources, zorpack::ResourceString("TOC")).data = package::EncodeToc(entries);
+}
+
+class Module {
+public:
+    explicit Module(const fs::path& file)
+        : m_handle(LoadLibraryExW(file.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE)), m_path(file.wstring()) {}
+    ~Module() {
+        if (m_handle) FreeLibrary(m_handle);
+    }
+    HMODULE Handle() const { return m_handle; }
+    const std::wstring& Path() const { return m_path; }
+
+private:
+    HMODULE m_handle;
+    std::wstring m_path;
+};
+
+struct CallbackLog {
+    std::vector<std::pair<uint32_t, std::wstring>> calls;
+    static int Record(uint32_t code, const PackageEntry& entry, void* self) {
+        static_cast<CallbackLog*>(self)->calls.emplace_back(code, entry.name);
+        return 0;
+    }
+};
+
+class SelfExtractorTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        fs::remove_all(Root());
+        s_packed = PackPayload();
+    }
+    fs::path FreshFolder(const char* name) {
+        const fs::path folder = Root() / name;
+        fs::remove_all(folder);
+        return folder;
+    }
+    static fs::path s_packed;
+};
+fs::path SelfExtractorTest::s_packed;
+
+TEST_F(SelfExtractorTest, ExtractAllWritesEveryEntryLastToFirst) {
+    Module module(s_packed);
+    ASSERT_TRUE(module.Handle());
+    CSelfExtractor reader(module.Handle(), module.Path());
+    const fs::path folder = FreshFolder("all");
+    CallbackLog log;
+    // No trailing backslash: the reader adds it.
+    ASSERT_EQ(reader.ExtractAll(folder.wstring(), &CallbackLog::Record, &log), package::kSuccess);
+
+    const std::vector<PayloadFile> payload = Payload();
+    ASSERT_EQ(reader.EntryCount(), payload.size());
+    std::vector<std::pair<uint32_t, std::wstring>> expected;
+    for (size_t k = payload.size(); k-- > 0;) {
+        expected.emplace_back(package::kBeforeEntry, payload[k].name);
+        expected.emplace_back(package::kAfterEntry, payload[k].name);
+    }
+    EXPECT_EQ(log.calls, expected);
+    for (size_t k = 0; k < payload.size(); ++k) {
+        EXPECT_EQ(reader.Entry(k).name, payload[k].name);
+        EXPECT_EQ(reader.Entry(k).unpackedSize, payload[k].bytes.size());
+        EXPECT_EQ(ReadBytes(folder / fs::path(payload[k].name)), payload[k].bytes) << Utf8(payload[k].name);
+    }
+}
+
+TEST_F(SelfExtractorTest, LoadingTheTableTwiceGivesTheSameRows) {
+    Module module(s_packed);
+    CSelfExtractor reader(module.Handle(), module.Path());
+    ASSERT_EQ(reader.LoadToc(), package::kSuccess);
+    std::vector<std::wstring> first;
+    for (uint32_t k = 0; k < reader.EntryCount(); ++k) first.push_back(reader.Entry(k).name);
+    ASSERT_EQ(reader.LoadToc(), package::kSuccess);
+    for (uint32_t k = 0; k < reader.EntryCount(); ++k) EXPECT_EQ(reader.Entry(k).name, first[k]);
+}
+
+TEST_F(SelfExtractorTest, AFileHeldOpenFailsOnlyItsOwnEntry) {
+    Module module(s_packed);
+    CSelfExtractor reader(module.Handle(), module.Path());
+    const fs::path folder = FreshFolder("locked");
+    const fs::path held = folder / "bin" / "core.bin";
+    WriteBytes(held, "old");
+    // No sharing at all: the reader's CreateFileW must fail on it.
+    HANDLE handle = CreateFileW(held.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(handle, INVALID_HANDLE_VALUE);
+    CallbackLog log;
+    EXPECT_EQ(reader.ExtractAll(folder.wstring(), &CallbackLog::Record, &log), package::kExtractFailed);
+    CloseHandle(handle);
+
+    EXPECT_EQ(ReadBytes(held), "old");
+    const auto calls = std::count(log.calls.begin(), log.calls.end(), std::make_pair(uint32_t(package::kAfterEntry), std::wstring(L"bin\\core.bin")));
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(log.calls.size(), 2 * Payload().size() - 1);
+    EXPECT_EQ(ReadBytes(folder / "docs" / "guide.txt"), Payload()[3].bytes);
+}
+
+TEST_F(SelfExtractorTest, ACorruptStreamFailsAndLeavesNoPartialFile) {
+    const fs::path broken = EditedPackage(s_packed, "corrupt.exe", [](std::vector<zorpack::Resource>& resources) {
+        std::vector<uint8_t>& stream = FindFilesResource(resources, zorpack::ResourceId(3)).data;
+        stream.resize(stream.size() / 2);  // docs\guide.txt, cut in half
+    });
+    Module module(broken);
+    CSelfExtractor reader(module.Handle(), module.Path());
+    const fs::path folder = FreshFolder("corrupt");
+    EXPECT_EQ(reader.ExtractAll(folder.wstring(), nullptr, nullptr), package::kExtractFailed);
+    EXPECT_FALSE(fs::exists(folder / "docs" / "guide.txt"));
+    EXPECT_EQ(ReadBytes(folder / "bin" / "core.bin"), Payload()[2].bytes);
+    EXPECT_EQ(reader.ExtractEntry(3, folder.wstring()), package::kExtractFailed);
+    EXPECT_FALSE(fs::exists(folder / "docs" / "guide.txt"));
+}
+
+TEST_F(SelfExtractorTest, ExtractOneEntryReportsItsOwnResult) {
+    Module module(s_packed);
+    CSelfExtractor reader(module.Handle(), module.Path());
+    const fs::path folder = FreshFolder("one");
+    EXPECT_EQ(reader.ExtractEntry(1, folder.wstring() + L"\\"), package::kSuccess);
+    EXPECT_EQ(ReadBytes(folder / "readme.txt"), Payload()[1].bytes);
+    EXPECT_FALSE(fs::exists(folder / "setup.xml"));
+
+    const fs::path missing = EditedPackage(s_packed, "missing.exe", [](std::vector<zorpack::Resource>& resources) {
+        FindFilesResource(resources, zorpack::ResourceId(1)).name = zorpack::ResourceId(999);
+    });
+    Module withoutResource(missing);
+    CSelfExtractor broken(withoutResource.Handle(), withoutResource.Path());
+    EXPECT_EQ(broken.ExtractEntry(1, FreshFolder("one_missing").wstring()), package::kEntryResourceMissing);
+
+    CSelfExtractor unreadable(module.Handle(), (Root() / "no_such_program.exe").wstring());
+    EXPECT_EQ(unreadable.ExtractEntry(1, folder.wstring()), package::kProgramUnreadable);
+}
+
+TEST_F(SelfExtractorTest, TablesThatAreMissingEmptyOrUnsafe) {
+    struct Case {
+        const char* file;
+        std::vector<package::TocEntry> toc;
+        uint32_t expected;
+    };
+    const std::vector<Case> cases = {
+        {"empty.exe", {}, package::kPackageEmpty},
+        {"parent.exe", {{0, 3, 20, "..\\evil.txt"}}, package::kPackageDamaged},
+        {"rooted.exe", {{0, 3, 20, "\\evil.txt"}}, package::kPackageDamaged},
+        {"drive.exe", {{0, 3, 20, "C:\\evil.txt"}}, package::kPackageDamaged},
+        {"reserved.exe", {{0, 3, 20, "a|b.txt"}}, package::kPackageDamaged},
+    };
+    for (const Case& c : cases) {
+        const fs::path file = EditedPackage(s_packed, c.file, [&](auto& resources) { ReplaceToc(resources, c.toc); });
+        Module module(file);
+        CSelfExtractor reader(module.Handle(), module.Path());
+        const fs::path folder = FreshFolder("unsafe");
+        CallbackLog log;
+        EXPECT_EQ(reader.ExtractAll(folder.wstring(), &CallbackLog::Record, &log), c.expected) << c.file;
+        EXPECT_EQ(reader.EntryCount(), 0u) << c.file;
+        EXPECT_TRUE(log.calls.empty()) << c.file;
+        EXPECT_FALSE(fs::exists(Root() / "evil.txt")) << c.file;
+    }
+
+    Module stub(g_stub);
+    CSelfExtractor noPackage(stub.Handle(), stub.Path());
+    EXPECT_EQ(noPackage.LoadToc(), package::kPackageDamaged);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: self_extractor_test STUB.exe\n");
+        return 2;
+    }
+    g_stub = fs::absolute(argv[1]);
+    return RUN_ALL_TESTS();
+}

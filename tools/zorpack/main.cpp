@@ -1,0 +1,216 @@
+// zorpack: builds a setup program from a setup script and a product folder,
+// and lists, extracts and verifies the package inside one.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#ifdef _WIN32
+#include <io.h>
+#define isatty _isatty
+#define fileno _fileno
+#else
+#include <unistd.h>
+#endif
+
+#include "tools/zorpack/build_script.h"
+#include "tools/zorpack/codepage.h"
+#include "tools/zorpack/file_collector.h"
+#include "tools/zorpack/file_error.h"
+#include "tools/zorpack/package_file.h"
+#include "tools/zorpack/packer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using zorpack::FileError;
+
+constexpr unsigned kDefaultCodePage = 936;
+
+const char kUsage[] =
+    "usage: zorpack build SCRIPT [-o OUT.exe] [--base DIR] [--stub STUB.exe] [--codepage CP]\n"
+    "       zorpack list EXE [--codepage CP]\n"
+    "       zorpack extract EXE DIR [--codepage CP]\n"
+    "       zorpack verify EXE\n";
+
+struct Arguments {
+    std::vector<std::string> positional;
+    std::map<std::string, std::string> options;
+};
+
+struct UsageError {
+    std::string message;
+};
+
+Arguments ParseArguments(int argc, char** argv) {
+    static const std::map<std::string, std::string> kOptions = {
+        {"-o", "-o"}, {"--output", "-o"}, {"--base", "--base"}, {"--stub", "--stub"}, {"--codepage", "--codepage"}};
+    Arguments arguments;
+    for (int i = 2; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const auto option = kOptions.find(arg);
+        if (option == kOptions.end()) {
+            if (arg.size() > 1 && arg[0] == '-') throw UsageError{"unknown option " + arg};
+            arguments.positional.push_back(arg);
+            continue;
+        }
+        if (i + 1 == argc) throw UsageError{arg + " needs a value"};
+        arguments.options[option->second] = argv[++i];
+    }
+    return arguments;
+}
+
+unsigned CodePage(const Arguments& arguments) {
+    const auto found = arguments.options.find("--codepage");
+    if (found == arguments.options.end()) return kDefaultCodePage;
+    char* end = nullptr;
+    const unsigned long value = std::strtoul(found->second.c_str(), &end, 10);
+    if (found->second.empty() || *end || value == 0 || value > 65535) throw UsageError{"bad code page " + found->second};
+    return static_cast<unsigned>(value);
+}
+
+std::string Option(const Arguments& arguments, const std::string& name) {
+    const auto found = arguments.options.find(name);
+    return found == arguments.options.end() ? std::string() : found->second;
+}
+
+void ExpectPositional(const Arguments& arguments, size_t count) {
+    if (arguments.positional.size() != count) throw UsageError{"wrong number of arguments"};
+}
+
+// The stub travels beside zorpack: out/zorpack next to out/win32/.
+fs::path DefaultStub(const char* argv0) {
+    const fs::path folder = fs::absolute(fs::u8path(argv0)).parent_path();
+    for (const fs::path& candidate : {folder / "zoruninstall.exe", folder / "win32" / "zoruninstall.exe"}) {
+        if (fs::exists(candidate)) return candidate;
+    }
+    throw UsageError{"no stub beside zorpack: give --stub STUB.exe"};
+}
+
+int Build(const Arguments& arguments, const char* argv0) {
+    ExpectPositional(arguments, 1);
+    const unsigned codePage = CodePage(arguments);
+    const fs::path script = fs::u8path(arguments.positional[0]);
+    const zorpack::BuildScript parsed = zorpack::ReadBuildScript(script, codePage);
+    const std::string base = Option(arguments, "--base");
+    const fs::path baseFolder = base.empty() ? script.parent_path() : fs::u8path(base);
+
+    zorpack::PackOptions options;
+    std::string output = Option(arguments, "-o");
+    if (output.empty() && parsed.outputFile.empty()) throw FileError(script, "names no outputfile: give -o OUT.exe");
+    options.output = output.empty() ? script.parent_path() / fs::u8path(parsed.outputFile) : fs::u8path(output);
+    const std::string stub = Option(arguments, "--stub");
+    options.stub = stub.empty() ? DefaultStub(argv0) : fs::u8path(stub);
+    options.showProgress = isatty(fileno(stderr));
+
+    const std::vector<zorpack::PackageFile> files = zorpack::CollectFiles(parsed, baseFolder.empty() ? "." : baseFolder, codePage);
+    zorpack::WritePackage(files, options);
+    return 0;
+}
+
+std::string DisplayName(const std::string& name, unsigned codePage) {
+    try {
+        return zorpack::CodePageToUtf8(name, codePage);
+    } catch (const std::runtime_error&) {
+        return name;
+    }
+}
+
+int List(const Arguments& arguments) {
+    ExpectPositional(arguments, 1);
+    const unsigned codePage = CodePage(arguments);
+    const zorpack::PackageFileReader reader(fs::u8path(arguments.positional[0]));
+    std::printf("%5s %8s %12s %12s  %s\n", "index", "resource", "unpacked", "packed", "name");
+    const auto& entries = reader.Entries();
+    for (size_t k = 0; k < entries.size(); ++k) {
+        std::printf("%5zu %8u %12u %12u  %s\n", k, entries[k].resourceNumber, entries[k].unpackedSize,
+                    entries[k].packedSize, DisplayName(entries[k].name, codePage).c_str());
+    }
+    return 0;
+}
+
+class FileSink : public package::IByteSink {
+public:
+    explicit FileSink(const fs::path& path) : m_out(path, std::ios::binary | std::ios::trunc) {}
+    bool IsOpen() const { return m_out.is_open(); }
+    bool WriteBytes(const void* buffer, size_t size) override {
+        m_out.write(static_cast<const char*>(buffer), static_cast<std::streamsize>(size));
+        return static_cast<bool>(m_out);
+    }
+
+private:
+    std::ofstream m_out;
+};
+
+class NullSink : public package::IByteSink {
+public:
+    bool WriteBytes(const void*, size_t) override { return true; }
+};
+
+void CheckDecoded(const fs::path& exe, const package::TocEntry& entry, size_t index, package::DecodeResult result) {
+    if (result != package::DecodeResult::kOk) {
+        throw FileError(exe, "entry " + std::to_string(index) + " (" + entry.name + ") is damaged: " +
+                                 zorpack::DescribeDecodeResult(result));
+    }
+}
+
+int Extract(const Arguments& arguments) {
+    ExpectPositional(arguments, 2);
+    const unsigned codePage = CodePage(arguments);
+    const fs::path exe = fs::u8path(arguments.positional[0]);
+    const fs::path folder = fs::u8path(arguments.positional[1]);
+    const zorpack::PackageFileReader reader(exe);
+    const auto& entries = reader.Entries();
+    for (size_t k = 0; k < entries.size(); ++k) {
+        std::string name = zorpack::CodePageToUtf8(entries[k].name, codePage);
+        if (!package::IsSafeEntryName(fs::u8path(name).wstring())) {
+            throw FileError(exe, "entry " + std::to_string(k) + " has an unsafe name: " + name);
+        }
+        std::replace(name.begin(), name.end(), '\\', '/');
+        const fs::path target = folder / fs::u8path(name);
+        fs::create_directories(target.parent_path());
+        FileSink sink(target);
+        if (!sink.IsOpen()) throw FileError(target, "cannot be written");
+        CheckDecoded(exe, entries[k], k, reader.Decode(k, sink));
+    }
+    return 0;
+}
+
+int Verify(const Arguments& arguments) {
+    ExpectPositional(arguments, 1);
+    const fs::path exe = fs::u8path(arguments.positional[0]);
+    const zorpack::PackageFileReader reader(exe);
+    const auto& entries = reader.Entries();
+    for (size_t k = 0; k < entries.size(); ++k) {
+        NullSink sink;
+        CheckDecoded(exe, entries[k], k, reader.Decode(k, sink));
+    }
+    std::printf("%zu entries ok\n", entries.size());
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string command = argc > 1 ? argv[1] : "";
+    try {
+        const Arguments arguments = ParseArguments(argc, argv);
+        if (command == "build") return Build(arguments, argv[0]);
+        if (command == "list") return List(arguments);
+        if (command == "extract") return Extract(arguments);
+        if (command == "verify") return Verify(arguments);
+        throw UsageError{command.empty() ? "no command" : "unknown command " + command};
+    } catch (const UsageError& error) {
+        std::fprintf(stderr, "zorpack: %s\n%s", error.message.c_str(), kUsage);
+        return 2;
+    } catch (const FileError& error) {
+        std::fprintf(stderr, "zorpack: %s: %s\n", error.File().u8string().c_str(), error.what());
+        return 1;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "zorpack: %s\n", error.what());
+        return 1;
+    }
+}
