@@ -273,9 +273,14 @@ TEST_F(SelfExtractorTest, TablesThatAreMissingEmptyOrUnsafe) {
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: self_extractor_test STUB.exe\n");
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: self_extractor_test STUB.exe CODEPAGE\n");
         return 2;
+    }
+    // The names under test depend on the code page the bench promised.
+    if (GetACP() != std::stoul(argv[2])) {
+        std::fprintf(stderr, "ANSI code page is %u, expected %s\n", GetACP(), argv[2]);
+        return 1;
     }
     g_stub = fs::absolute(argv[1]);
     return RUN_ALL_TESTS();
