@@ -1,0 +1,120 @@
+#include "tools/zorpack/packer.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <random>
+
+#include "tools/zorpack/file_error.h"
+#include "tools/zorpack/package_file.h"
+#include "tools/zorpack/test_pe_image.h"
+
+namespace zorpack {
+namespace {
+
+namespace fs = std::filesystem;
+
+class StringSink : public package::IByteSink {
+public:
+    bool WriteBytes(const void* buffer, size_t size) override {
+        bytes.append(static_cast<const char*>(buffer), size);
+        return true;
+    }
+    std::string bytes;
+};
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteAll(const fs::path& path, const std::string& bytes) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Larger than the 16 MiB window, so the decoder's dictionary wraps around
+// while matches still reach back across the wrap; numbered blocks keep every
+// block different.
+std::string LargeFile() {
+    std::mt19937 random(42);
+    std::string block(4096, '\0');
+    for (char& c : block) c = static_cast<char>('a' + random() % 26);
+    std::string bytes;
+    bytes.reserve(17u << 20);
+    for (uint32_t number = 0; bytes.size() < (17u << 20); ++number) bytes += std::to_string(number) + block;
+    return bytes;
+}
+
+class PackerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_root = fs::temp_directory_path() / "zorpack_packer_test";
+        fs::remove_all(m_root);
+        WriteAll(m_root / "stub.exe", std::string(reinterpret_cast<const char*>(test::MinimalImage().data()), test::MinimalImage().size()));
+        m_files = {{"setup.xml", "<zorsetupbuilder/>"}, {"readme.txt", "licence"}, {"big.log", LargeFile()}, {"empty.bin", ""}};
+        for (const auto& [name, bytes] : m_files) WriteAll(m_root / "product" / name, bytes);
+    }
+    void TearDown() override { fs::remove_all(m_root); }
+
+    std::vector<PackageFile> Files() const {
+        BuildScript script;
+        script.path = m_root / "product" / "setup.xml";
+        script.patterns = {"big.log", "empty.bin"};
+        return CollectFiles(script, m_root / "product", 936);
+    }
+    PackOptions Options(const char* output) const { return {m_root / "stub.exe", m_root / output, false}; }
+
+    fs::path m_root;
+    std::vector<std::pair<std::string, std::string>> m_files;
+};
+
+TEST_F(PackerTest, EveryEntryDecodesToItsFile) {
+    WritePackage(Files(), Options("setup.exe"));
+    const PackageFileReader reader(m_root / "setup.exe");
+    ASSERT_EQ(reader.Entries().size(), m_files.size());
+    for (size_t k = 0; k < m_files.size(); ++k) {
+        EXPECT_EQ(reader.Entries()[k].name, m_files[k].first);
+        EXPECT_EQ(reader.Entries()[k].unpackedSize, m_files[k].second.size());
+        StringSink sink;
+        EXPECT_EQ(reader.Decode(k, sink), package::DecodeResult::kOk) << m_files[k].first;
+        EXPECT_TRUE(sink.bytes == m_files[k].second) << m_files[k].first;
+    }
+}
+
+TEST_F(PackerTest, SameInputGivesTheSameBytes) {
+    WritePackage(Files(), Options("first.exe"));
+    WritePackage(Files(), Options("second.exe"));
+    EXPECT_TRUE(ReadAll(m_root / "first.exe") == ReadAll(m_root / "second.exe"));
+}
+
+TEST_F(PackerTest, AFailedPackLeavesTheOldOutputAlone) {
+    WriteAll(m_root / "setup.exe", "previous build");
+    WriteAll(m_root / "stub.exe", "MZ but not a program");
+    EXPECT_THROW(WritePackage(Files(), Options("setup.exe")), FileError);
+    EXPECT_EQ(ReadAll(m_root / "setup.exe"), "previous build");
+    for (const auto& entry : fs::directory_iterator(m_root)) {
+        EXPECT_EQ(entry.path().string().find("partial"), std::string::npos) << entry.path();
+    }
+}
+
+TEST_F(PackerTest, CorruptStreamsAreReportedByTheDecoder) {
+    WritePackage(Files(), Options("setup.exe"));
+    const std::string image = ReadAll(m_root / "setup.exe");
+    std::vector<Resource> resources = ReadResources(std::vector<uint8_t>(image.begin(), image.end()));
+    for (Resource& resource : resources) {
+        if (resource.name == ResourceId(2)) resource.data.resize(resource.data.size() - 100);
+        if (resource.name == ResourceId(1)) resource.data[5] ^= 0x01;  // header size off by one
+    }
+    const std::vector<uint8_t> damaged = WriteResources(std::vector<uint8_t>(image.begin(), image.end()), resources);
+    WriteAll(m_root / "damaged.exe", std::string(damaged.begin(), damaged.end()));
+
+    const PackageFileReader reader(m_root / "damaged.exe");
+    StringSink truncated, misSized;
+    EXPECT_EQ(reader.Decode(2, truncated), package::DecodeResult::kWrongLength);
+    EXPECT_NE(reader.Decode(1, misSized), package::DecodeResult::kOk);
+}
+
+}  // namespace
+}  // namespace zorpack
