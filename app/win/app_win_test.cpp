@@ -1,0 +1,178 @@
+// The run's start and end under Wine: which mode the command line chooses,
+// the single-instance rule, the one-shot jobs, folder removal, the start-up
+// checks and the uninstaller hand-over with the real program (the first
+// argument is zoruninstall.exe).
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/win/command_line_evaluation.h"
+#include "app/win/self_removal.h"
+#include "app/win/startup_checks.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path g_uninstaller;
+
+struct JobLog {
+    static std::vector<std::wstring> calls;
+    static void RemoveFolder(const std::wstring& folder) { calls.push_back(L"deldir " + folder); }
+    static int Reboot() {
+        calls.push_back(L"reboot");
+        return 1;
+    }
+};
+std::vector<std::wstring> JobLog::calls;
+const OneShotJobs kRecordingJobs = {JobLog::RemoveFolder, JobLog::Reboot};
+
+struct Evaluated {
+    bool normalRun;
+    RunState state;
+};
+
+Evaluated Evaluate(const std::wstring& tail) {
+    Evaluated result{false, RunState()};
+    result.normalRun = EvaluateCommandLine((L"C:\\Setup\\zorsetup.exe " + tail).c_str(), result.state, kRecordingJobs);
+    if (result.state.mutex) CloseHandle(result.state.mutex);
+    return result;
+}
+
+TEST(CommandLineEvaluation, ModesAndTheirPrecedence) {
+    struct Case {
+        const wchar_t* tail;
+        bool uninstall, automatic, hidden;
+    };
+    const Case cases[] = {
+        {L"", false, false, false},
+        {L"/uninstall /auto", true, false, false},
+        {L"/UNINSTALL", true, false, false},
+        {L"-auto /hide", false, true, false},
+        {L"/hide", false, true, true},
+    };
+    for (const Case& c : cases) {
+        const Evaluated result = Evaluate(c.tail);
+        EXPECT_TRUE(result.normalRun) << c.tail;
+        EXPECT_NE(result.state.mutex, nullptr) << c.tail;
+        EXPECT_EQ(result.state.uninstallMode, c.uninstall) << c.tail;
+        EXPECT_EQ(result.state.automaticMode, c.automatic) << c.tail;
+        EXPECT_EQ(result.state.hiddenMode, c.hidden) << c.tail;
+        EXPECT_FALSE(result.state.restartNeeded) << c.tail;
+    }
+}
+
+TEST(CommandLineEvaluation, ASecondInstanceStopsSilently) {
+    HANDLE first = CreateMutexW(nullptr, FALSE, kMutexName);
+    const Evaluated second = Evaluate(L"/uninstall");
+    CloseHandle(first);
+    EXPECT_FALSE(second.normalRun);
+    EXPECT_FALSE(second.state.uninstallMode);
+}
+
+TEST(CommandLineEvaluation, OneShotJobsRunInOrderWithoutTheMutex) {
+    HANDLE other = CreateMutexW(nullptr, FALSE, kMutexName);
+    JobLog::calls.clear();
+    const Evaluated result = Evaluate(L"/reboot /deldir:\"C:\\Program Files\\Zor -auto Tools\\\" /uninstall");
+    CloseHandle(other);
+    EXPECT_FALSE(result.normalRun);
+    EXPECT_EQ(result.state.mutex, nullptr);
+    EXPECT_FALSE(result.state.uninstallMode);
+    EXPECT_EQ(JobLog::calls, (std::vector<std::wstring>{L"deldir C:\\Program Files\\Zor -auto Tools\\", L"reboot"}));
+}
+
+fs::path MakeTree(const fs::path& root) {
+    fs::remove_all(root);
+    fs::create_directories(root / "sub" / "deeper");
+    std::ofstream(root / "a.txt") << "a";
+    std::ofstream(root / "sub" / "deeper" / "b.txt") << "b";
+    return root;
+}
+
+TEST(SelfRemoval, RemovesAFolderAndRefusesTheTemporaryFolderItself) {
+    const fs::path tree = MakeTree(fs::temp_directory_path() / "zor removal tree");
+    RemoveFolder(tree.wstring() + L"\\");
+    EXPECT_FALSE(fs::exists(tree));
+
+    const fs::path marker = fs::temp_directory_path() / "zor_marker.txt";
+    std::ofstream(marker) << "stay";
+    RemoveFolder(fs::temp_directory_path().wstring());
+    EXPECT_TRUE(fs::exists(marker));
+}
+
+TEST(StartupChecks, TheProductKeyMeansInstalled) {
+    const wchar_t kKey[] = L"Software\\Velmora\\Velmora AntiVirus Technology Preview";
+    RegDeleteKeyW(HKEY_LOCAL_MACHINE, kKey);
+    EXPECT_FALSE(startup::IsProductInstalled());
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, kKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    RegCloseKey(key);
+    EXPECT_TRUE(startup::IsProductInstalled());  // an empty key counts
+    RegDeleteKeyW(HKEY_LOCAL_MACHINE, kKey);
+    // The real module query runs; no such driver is loaded here.
+    EXPECT_FALSE(startup::IsUninstallUnfinished());
+}
+
+bool WaitUntilGone(const fs::path& folder) {
+    for (int i = 0; i < 100 && fs::exists(folder); ++i) Sleep(100);
+    return !fs::exists(folder);
+}
+
+std::string Bytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The real uninstaller, copied into a folder with spaces and a hyphen, is
+// handed the removal while this process holds the single-instance mutex.
+TEST(SelfRemoval, HandOverReplacesAReadOnlyCopyAndTheCopyRemovesTheFolder) {
+    const fs::path folder = MakeTree(fs::temp_directory_path() / "Zor -auto Install");
+    fs::copy_file(g_uninstaller, folder / "zoruninstall.exe");
+    const fs::path copy = fs::temp_directory_path() / "zoruninstall.exe";
+    std::ofstream(copy) << "left by an earlier run";
+    SetFileAttributesW(copy.c_str(), FILE_ATTRIBUTE_READONLY);
+
+    HANDLE mutex = CreateMutexW(nullptr, FALSE, kMutexName);
+    HandOverToUninstallerCopy(folder.wstring() + L"\\", false);
+    const bool gone = WaitUntilGone(folder);
+    CloseHandle(mutex);
+    EXPECT_TRUE(gone);
+    EXPECT_EQ(Bytes(copy), Bytes(g_uninstaller));
+}
+
+// A copy started by an earlier hand-over may still be ending.
+bool PlaceCopy(const fs::path& copy) {
+    for (int i = 0; i < 50; ++i) {
+        if (CopyFileW(g_uninstaller.c_str(), copy.c_str(), FALSE)) return true;
+        Sleep(100);
+    }
+    return false;
+}
+
+TEST(SelfRemoval, AFailedCopyStartsNothing) {
+    const fs::path folder = MakeTree(fs::temp_directory_path() / "Zor no uninstaller");
+    const fs::path copy = fs::temp_directory_path() / "zoruninstall.exe";
+    ASSERT_TRUE(PlaceCopy(copy));
+    HandOverToUninstallerCopy(folder.wstring() + L"\\", false);
+    Sleep(1500);
+    EXPECT_TRUE(fs::exists(folder / "a.txt"));
+    EXPECT_FALSE(fs::exists(copy));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: app_win_test zoruninstall.exe\n");
+        return 2;
+    }
+    g_uninstaller = fs::absolute(argv[1]);
+    return RUN_ALL_TESTS();
+}

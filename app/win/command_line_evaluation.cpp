@@ -1,0 +1,45 @@
+#include "app/win/command_line_evaluation.h"
+
+#include <windows.h>
+
+#include "app/cmd_line_parser.h"
+
+namespace {
+
+// Both jobs may come together (that is how the hand-over starts its copy):
+// the folder goes first, then the restart. No mutex: the uninstaller that
+// started this copy still holds it.
+bool RunOneShotJobs(const CCmdLineParser& parser, const OneShotJobs& jobs) {
+    bool ran = false;
+    std::wstring folder;
+    if (parser.GetValue(L"deldir", folder)) {
+        jobs.removeFolder(folder);
+        ran = true;
+    }
+    if (parser.HasSwitch(L"reboot")) {
+        jobs.reboot();
+        ran = true;
+    }
+    return ran;
+}
+
+}  // namespace
+
+bool EvaluateCommandLine(const wchar_t* commandLine, RunState& state, const OneShotJobs& jobs) {
+    CCmdLineParser parser(false);
+    parser.Parse(commandLine);
+    if (RunOneShotJobs(parser, jobs)) return false;
+
+    state.mutex = CreateMutexW(nullptr, FALSE, kMutexName);
+    if (GetLastError() == ERROR_ALREADY_EXISTS) return false;
+
+    if (parser.HasSwitch(L"uninstall")) {
+        state.uninstallMode = true;
+    } else if (parser.HasSwitch(L"auto")) {
+        state.automaticMode = true;
+    } else if (parser.HasSwitch(L"hide")) {
+        state.hiddenMode = true;
+        state.automaticMode = true;
+    }
+    return true;
+}
