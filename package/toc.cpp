@@ -98,4 +98,10 @@ bool IsSafeEntryName(const std::wstring& name) {
     return true;
 }
 
+bool IsSafeUtf8EntryName(const std::string& name) {
+    std::wstring widened;
+    for (unsigned char c : name) widened.push_back(c);
+    return IsSafeEntryName(widened);
+}
+
 }  // namespace package

@@ -155,6 +155,28 @@ bool PlaceCopy(const fs::path& copy) {
     return false;
 }
 
+// The one-shot run of the real program, as the hand-over starts it, while
+// another instance holds the mutex. The restart it requests happens inside
+// this throwaway prefix.
+TEST(SelfRemoval, TheRealProgramRemovesAQuotedFolderDespiteTheMutex) {
+    const fs::path folder = MakeTree(fs::temp_directory_path() / "Zor one-shot -auto run");
+    std::wstring commandLine =
+        L"\"" + g_uninstaller.wstring() + L"\" /deldir:\"" + folder.wstring() + L"\\\" /reboot";
+    HANDLE mutex = CreateMutexW(nullptr, FALSE, kMutexName);
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION process = {};
+    ASSERT_TRUE(CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process));
+    EXPECT_EQ(WaitForSingleObject(process.hProcess, 30000), WAIT_OBJECT_0);
+    DWORD exitCode = 1;
+    GetExitCodeProcess(process.hProcess, &exitCode);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    CloseHandle(mutex);
+    EXPECT_EQ(exitCode, 0u);
+    EXPECT_FALSE(fs::exists(folder));
+}
+
 TEST(SelfRemoval, AFailedCopyStartsNothing) {
     const fs::path folder = MakeTree(fs::temp_directory_path() / "Zor no uninstaller");
     const fs::path copy = fs::temp_directory_path() / "zoruninstall.exe";

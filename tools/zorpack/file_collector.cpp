@@ -24,14 +24,6 @@ std::string Folded(std::string text) {
 
 bool HasWildcard(const std::string& text) { return text.find_first_of("*?") != std::string::npos; }
 
-// Only ASCII decides whether a name is safe, and UTF-8 never hides ASCII
-// inside a multi-byte character, so a byte-wise widening is enough here.
-std::wstring AsciiView(const std::string& utf8) {
-    std::wstring view;
-    for (unsigned char c : utf8) view.push_back(c);
-    return view;
-}
-
 class Collector {
 public:
     Collector(const BuildScript& script, const fs::path& base, unsigned codePage)
@@ -82,7 +74,9 @@ private:
         const std::string key = Folded(name);
         const bool fixedEntry = m_files.size() >= 2 && (key == package::kSetupScriptName || key == package::kLicenceName);
         if (fixedEntry) return;
-        if (!package::IsSafeEntryName(AsciiView(name))) throw FileError(blame, "\"" + relative + "\" is not a relative file name inside the base folder");
+        if (!package::IsSafeUtf8EntryName(name)) {
+            throw FileError(blame, "\"" + relative + "\" is not a relative file name inside the base folder");
+        }
         if (!m_keys.insert(key).second) throw FileError(blame, "\"" + relative + "\" is named twice (names ignore case on Windows)");
 
         std::error_code error;

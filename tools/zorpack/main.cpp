@@ -166,7 +166,7 @@ int Extract(const Arguments& arguments) {
     const auto& entries = reader.Entries();
     for (size_t k = 0; k < entries.size(); ++k) {
         std::string name = zorpack::CodePageToUtf8(entries[k].name, codePage);
-        if (!package::IsSafeEntryName(fs::u8path(name).wstring())) {
+        if (!package::IsSafeUtf8EntryName(name)) {
             throw FileError(exe, "entry " + std::to_string(k) + " has an unsafe name: " + name);
         }
         std::replace(name.begin(), name.end(), '\\', '/');
