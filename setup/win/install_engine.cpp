@@ -26,6 +26,7 @@ int OnExtractProgress(uint32_t code, const PackageEntry&, void* userData) {
 void CreateShortcuts(const TiXmlElement* section, int folderId, IEngineHost& host) {
     if (!section) return;
     const std::wstring folder = ShellFolder(folderId, host.Window());
+    if (folder.empty()) return;  // never a shortcut at the root of the current drive
     const std::wstring installFolder = host.InstallFolder();
     for (const TiXmlElement* link = section->FirstChildElement(); link; link = link->NextSiblingElement()) {
         std::wstring name, file;

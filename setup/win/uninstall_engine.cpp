@@ -19,6 +19,7 @@ void StepCallback(void* progressBar) { PumpAndStep(static_cast<HWND>(progressBar
 void RemoveShortcuts(const TiXmlElement* section, int folderId, HWND owner) {
     if (!section) return;
     const std::wstring folder = ShellFolder(folderId, owner);
+    if (folder.empty()) return;  // never a deletion at the root of the current drive
     for (const TiXmlElement* link = section->FirstChildElement(); link; link = link->NextSiblingElement()) {
         std::wstring name;
         if (!ReadAttribute(*link, "name", name)) continue;
