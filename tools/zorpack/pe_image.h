@@ -12,6 +12,7 @@ namespace zorpack {
 constexpr size_t kSectionHeaderSize = 40;
 constexpr size_t kResourceDirectory = 2;
 constexpr size_t kCertificateDirectory = 4;
+constexpr size_t kBaseRelocationDirectory = 5;
 
 // Field offsets the writer patches, relative to their header's start.
 constexpr size_t kCoffNumberOfSections = 2;

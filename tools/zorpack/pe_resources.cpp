@@ -273,13 +273,14 @@ uint32_t CTreeWriter::PutData(const Resource& resource) {
     return static_cast<uint32_t>(entry);
 }
 
-// Where the new resource section goes and what it replaces.
+// Where the new resource section goes, what it replaces and what follows it.
 struct Placement {
     size_t headerOffset = 0;
     bool isNew = false;
     uint32_t virtualAddress = 0;
     uint32_t pointerToRawData = 0;
     uint32_t replacedRawSize = 0;
+    const PeSection* relocations = nullptr;  // moved, unchanged, behind the new tree
 };
 
 // Each of these would be cut off or invalidated by rewriting the sections.
@@ -297,20 +298,41 @@ void RequireRewritable(const std::vector<uint8_t>& image, const PeHeaders& heade
     }
 }
 
-// Only the tail section, in the file and in memory, can change size without
-// moving another; only one that holds nothing but resources can be dropped.
-bool CanReplace(const PeHeaders& headers, const PeSection& section) {
-    if (&section != &headers.sections.back() || section.sizeOfRawData == 0) return false;
+// The certificate directory holds a file offset, not an address.
+bool HoldsOtherDirectories(const PeHeaders& headers, const PeSection& section, size_t own) {
+    for (size_t index = 0; index < headers.directories.size(); ++index) {
+        if (index == own || index == kCertificateDirectory) continue;
+        const uint32_t rva = headers.directories[index].rva;
+        if (rva != 0 && section.Contains(rva)) return true;
+    }
+    return false;
+}
+
+// Returns the section right after |resources| if it is the last and holds
+// only base relocations: the loader finds those through their directory
+// alone, and their blocks address the pages they patch, never themselves, so
+// the section can move to make room without a byte of it changing.
+const PeSection* MovableRelocations(const PeHeaders& headers, const PeSection& resources) {
+    const PeSection* next = &resources + 1;
+    if (next != &headers.sections.back() || next->sizeOfRawData == 0) return nullptr;
+    const uint32_t rva = headers.Directory(kBaseRelocationDirectory).rva;
+    if (rva == 0 || !next->Contains(rva) || HoldsOtherDirectories(headers, *next, kBaseRelocationDirectory)) {
+        return nullptr;
+    }
+    return next;
+}
+
+// Only the tail of the image, in the file and in memory, can change size
+// without moving another section; only a section that holds nothing but
+// resources can be dropped. |relocations| is the tail's other section, if any.
+bool CanReplace(const PeHeaders& headers, const PeSection& section, const PeSection* relocations) {
+    const PeSection* last = relocations != nullptr ? relocations : &section;
+    if (last != &headers.sections.back() || section.sizeOfRawData == 0) return false;
     for (const PeSection& other : headers.sections) {
-        if (&other == &section) continue;
+        if (&other == &section || &other == relocations) continue;
         if (other.RawEnd() > section.pointerToRawData || other.VirtualEnd() > section.virtualAddress) return false;
     }
-    for (size_t index = 0; index < headers.directories.size(); ++index) {
-        if (index == kResourceDirectory || index == kCertificateDirectory) continue;
-        const uint32_t rva = headers.directories[index].rva;
-        if (rva != 0 && section.Contains(rva)) return false;
-    }
-    return true;
+    return !HoldsOtherDirectories(headers, section, kResourceDirectory);
 }
 
 bool HasRoomForHeader(const std::vector<uint8_t>& image, const PeHeaders& headers, size_t offset) {
@@ -328,12 +350,14 @@ Placement PlaceSection(const std::vector<uint8_t>& image, const PeHeaders& heade
     const uint32_t currentRva = headers.Directory(kResourceDirectory).rva;
     const PeSection* current = currentRva != 0 ? headers.SectionAt(currentRva) : nullptr;
     if (currentRva != 0 && current == nullptr) throw std::runtime_error(kDamagedTree);
+    const PeSection* relocations = current != nullptr ? MovableRelocations(headers, *current) : nullptr;
     Placement place;
-    if (current != nullptr && CanReplace(headers, *current)) {
+    if (current != nullptr && CanReplace(headers, *current, relocations)) {
         place.headerOffset = current->headerOffset;
         place.virtualAddress = current->virtualAddress;
         place.pointerToRawData = current->pointerToRawData;
         place.replacedRawSize = current->sizeOfRawData;
+        place.relocations = relocations;
         return place;
     }
     place.isNew = true;
@@ -356,7 +380,24 @@ void PutSectionHeader(std::vector<uint8_t>& out, const Placement& place, uint32_
     PutU32(out, at + kSectionCharacteristics, kInitializedReadableData);
 }
 
-void PutImageHeaders(std::vector<uint8_t>& out, const PeHeaders& headers, const Placement& place,
+// Copies the relocation section to the end of |out|, behind a resource
+// section that ends at |resourcesEnd| in memory, and returns where it ends.
+uint64_t AppendRelocations(std::vector<uint8_t>& out, const std::vector<uint8_t>& image, const PeHeaders& headers,
+                           const PeSection& relocations, uint64_t resourcesEnd) {
+    const uint32_t virtualAddress = Narrow(AlignUp(resourcesEnd, headers.sectionAlignment));
+    const uint32_t pointerToRawData = Narrow(AlignUp(out.size(), headers.fileAlignment));
+    const auto bytes = image.begin() + relocations.pointerToRawData;
+    out.resize(pointerToRawData);
+    out.insert(out.end(), bytes, bytes + relocations.sizeOfRawData);
+    PutU32(out, relocations.headerOffset + kSectionVirtualAddress, virtualAddress);
+    PutU32(out, relocations.headerOffset + kSectionPointerToRawData, pointerToRawData);
+    const uint32_t directoryRva = headers.Directory(kBaseRelocationDirectory).rva;
+    PutU32(out, headers.DirectoryOffset(kBaseRelocationDirectory),
+           Narrow(uint64_t{virtualAddress} + (directoryRva - relocations.virtualAddress)));
+    return virtualAddress + (relocations.VirtualEnd() - relocations.virtualAddress);
+}
+
+void PutImageHeaders(std::vector<uint8_t>& out, const PeHeaders& headers, const Placement& place, uint64_t imageEnd,
                      uint32_t virtualSize, uint32_t rawSize) {
     if (place.isNew) {
         PutU16(out, headers.coffOffset + kCoffNumberOfSections, static_cast<uint16_t>(headers.sections.size() + 1));
@@ -364,8 +405,7 @@ void PutImageHeaders(std::vector<uint8_t>& out, const PeHeaders& headers, const 
     const int64_t initialized = int64_t{headers.sizeOfInitializedData} + rawSize - place.replacedRawSize;
     PutU32(out, headers.optionalOffset + kOptionalSizeOfInitializedData,
            static_cast<uint32_t>(std::clamp<int64_t>(initialized, 0, 0xFFFFFFFF)));
-    PutU32(out, headers.optionalOffset + kOptionalSizeOfImage,
-           Narrow(AlignUp(uint64_t{place.virtualAddress} + virtualSize, headers.sectionAlignment)));
+    PutU32(out, headers.optionalOffset + kOptionalSizeOfImage, Narrow(AlignUp(imageEnd, headers.sectionAlignment)));
     const size_t directory = headers.DirectoryOffset(kResourceDirectory);
     PutU32(out, directory, place.virtualAddress);
     PutU32(out, directory + 4, virtualSize);
@@ -417,13 +457,15 @@ std::vector<uint8_t> WriteResources(const std::vector<uint8_t>& image, const std
     const uint32_t virtualSize = static_cast<uint32_t>(tree.size());
     const uint32_t rawSize = Narrow(AlignUp(virtualSize, headers.fileAlignment));
 
-    // Cuts off a replaced section, or pads the file up to an appended one.
+    // Cuts off the replaced sections, or pads the file up to an appended one.
     std::vector<uint8_t> out = image;
     out.resize(place.pointerToRawData);
     out.insert(out.end(), tree.begin(), tree.end());
     out.resize(Narrow(uint64_t{place.pointerToRawData} + rawSize));
     PutSectionHeader(out, place, virtualSize, rawSize);
-    PutImageHeaders(out, headers, place, virtualSize, rawSize);
+    uint64_t imageEnd = uint64_t{place.virtualAddress} + virtualSize;
+    if (place.relocations != nullptr) imageEnd = AppendRelocations(out, image, headers, *place.relocations, imageEnd);
+    PutImageHeaders(out, headers, place, imageEnd, virtualSize, rawSize);
     const size_t checksum = headers.optionalOffset + kOptionalCheckSum;
     PutU32(out, checksum, PeChecksum(out, checksum));
     return out;

@@ -63,9 +63,14 @@ std::vector<uint8_t> HandTree(uint32_t sectionRva) {
 
 const Resource kHandResource{ResourceString("FILES"), ResourceId(7), 0x409, 1252, Bytes("hello")};
 
+// One block for the page at RVA 0x1000: three 32-bit fixups and a padding entry.
+const std::vector<uint8_t> kRelocationBlock = {0x00, 0x10, 0x00, 0x00, 0x10, 0x00, 0x00, 0x00,
+                                               0x04, 0x30, 0x08, 0x30, 0x0C, 0x30, 0x00, 0x00};
+
 const FixtureSection kText{".text", std::vector<uint8_t>(0x20, 0xC3)};
-const FixtureSection kHandResources{".rsrc", HandTree(0x2000), true};
-const FixtureSection kReloc{".reloc", std::vector<uint8_t>(0x10, 0xEE)};
+const FixtureSection kHandResources{".rsrc", HandTree(0x2000), kResourceDirectoryEntry};
+const FixtureSection kData{".data", std::vector<uint8_t>(0x10, 0xEE)};
+const FixtureSection kReloc{".reloc", kRelocationBlock, kBaseRelocationDirectoryEntry};
 
 std::vector<uint8_t> TextOnly() {
     return BuildImage({kText});
@@ -74,6 +79,9 @@ std::vector<uint8_t> ResourcesLast() {
     return BuildImage({kText, kHandResources});
 }
 std::vector<uint8_t> ResourcesInTheMiddle() {
+    return BuildImage({kText, kHandResources, kData});
+}
+std::vector<uint8_t> ResourcesBeforeRelocations() {
     return BuildImage({kText, kHandResources, kReloc});
 }
 
@@ -178,6 +186,44 @@ TEST(PeResources, ReplacesALastResourceSectionInPlace) {
     EXPECT_EQ(ReadResources(image), MixedResourcesInTreeOrder());
 }
 
+TEST(PeResources, ReplacesResourcesFollowedByRelocationsAndMovesThemBack) {
+    // Over a page of resources, so that the relocations move in memory too.
+    const Resource large{ResourceId(10), ResourceId(1), 0, 0, std::vector<uint8_t>(2 * kPage, 0x5A)};
+    const std::vector<Resource> resources = {kHandResource, large};
+    const std::vector<uint8_t> before = ResourcesBeforeRelocations();
+    const std::vector<uint8_t> image = WriteResources(before, resources);
+    const size_t header = SectionHeader(1);
+    const size_t relocations = SectionHeader(2);
+    const uint32_t virtualSize = Get32(image, header + 8);
+    const uint32_t rawSize = Get32(image, header + 16);
+    const uint32_t rva = 0x2000 + (virtualSize + kPage - 1) / kPage * kPage;
+    const uint32_t raw = 0x600 + rawSize;
+    const uint32_t relocationSize = static_cast<uint32_t>(kRelocationBlock.size());
+
+    EXPECT_EQ(Get16(image, kCoff + 2), 3u);
+    EXPECT_EQ(Get32(image, header + 12), 0x2000u);
+    EXPECT_EQ(Get32(image, header + 20), 0x600u);
+    EXPECT_EQ(Get32(image, kResourceDirectoryEntry), 0x2000u);
+    EXPECT_EQ(Get32(image, kResourceDirectoryEntry + 4), virtualSize);
+    EXPECT_GT(virtualSize, 2 * kPage);
+    EXPECT_EQ(Get32(image, relocations + 8), relocationSize);
+    EXPECT_EQ(Get32(image, relocations + 12), rva);
+    EXPECT_EQ(Get32(image, relocations + 16), kFileAlignment);
+    EXPECT_EQ(Get32(image, relocations + 20), raw);
+    EXPECT_EQ(Get32(image, kBaseRelocationDirectoryEntry), rva);
+    EXPECT_EQ(Get32(image, kBaseRelocationDirectoryEntry + 4), relocationSize);
+    EXPECT_EQ(image.size(), kHeadersSize + kFileAlignment + rawSize + kFileAlignment) << "no dead copy";
+    EXPECT_EQ(std::vector<uint8_t>(image.begin() + raw, image.end()),
+              std::vector<uint8_t>(before.begin() + 0x800, before.end()))
+        << "the relocation section moves unchanged";
+    EXPECT_TRUE(std::equal(before.begin() + kHeadersSize, before.begin() + 0x600, image.begin() + kHeadersSize))
+        << "the code keeps its bytes";
+    EXPECT_EQ(Get32(image, kSizeOfImage), rva + kPage);
+    EXPECT_EQ(Get32(image, kSizeOfInitializedData), kInitialInitializedData + rawSize - kFileAlignment);
+    EXPECT_EQ(Get32(image, kCheckSum), PeChecksum(image, kCheckSum));
+    EXPECT_EQ(ReadResources(image), resources);
+}
+
 struct AppendCase {
     const char* what;
     std::function<std::vector<uint8_t>()> build;
@@ -215,7 +261,17 @@ TEST_P(AppendTable, AddsAResourceSectionAfterTheLast) {
 INSTANTIATE_TEST_SUITE_P(
     PeResources, AppendTable,
     ::testing::Values(AppendCase{"no resources yet", TextOnly, 1, 0x2000},
-                      AppendCase{"resources followed by relocations", ResourcesInTheMiddle, 3, 0x4000},
+                      AppendCase{"resources followed by data", ResourcesInTheMiddle, 3, 0x4000},
+                      AppendCase{"relocations followed by data",
+                                 [] { return BuildImage({kText, kHandResources, kReloc, kData}); }, 4, 0x5000},
+                      AppendCase{"relocations share their section with the imports",
+                                 [] {
+                                     std::vector<uint8_t> image = ResourcesBeforeRelocations();
+                                     Set32(image, kImportDirectory, 0x3008);
+                                     Set32(image, kImportDirectory + 4, 8);
+                                     return image;
+                                 },
+                                 3, 0x4000},
                       AppendCase{"last section also holds the imports",
                                  [] {
                                      std::vector<uint8_t> image = ResourcesLast();
@@ -227,9 +283,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<AppendCase>& info) { return CaseName(info.param.what); });
 
 TEST(PeResources, WritingIsDeterministicAndRewritesItsOwnOutputUnchanged) {
-    const std::vector<uint8_t> first = WriteResources(ResourcesInTheMiddle(), MixedResources());
-    EXPECT_EQ(WriteResources(ResourcesInTheMiddle(), MixedResources()), first);
-    EXPECT_EQ(WriteResources(first, MixedResources()), first);
+    for (const auto build : {ResourcesInTheMiddle, ResourcesBeforeRelocations}) {
+        const std::vector<uint8_t> first = WriteResources(build(), MixedResources());
+        EXPECT_EQ(WriteResources(build(), MixedResources()), first);
+        EXPECT_EQ(WriteResources(first, MixedResources()), first);
+    }
 }
 
 TEST(PeResources, RefusesTwoResourcesWithTheSameKey) {

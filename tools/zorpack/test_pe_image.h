@@ -22,6 +22,7 @@ inline constexpr size_t kCheckSum = kOptional + 64;
 inline constexpr size_t kImportDirectory = kOptional + 96 + 8;
 inline constexpr size_t kResourceDirectoryEntry = kOptional + 96 + 16;
 inline constexpr size_t kCertificateDirectoryEntry = kOptional + 96 + 32;
+inline constexpr size_t kBaseRelocationDirectoryEntry = kOptional + 96 + 40;
 inline constexpr size_t kHeadersSize = 0x400;
 inline constexpr uint32_t kFileAlignment = 0x200;
 inline constexpr uint32_t kPage = 0x1000;
@@ -56,7 +57,7 @@ inline size_t SectionHeader(size_t index) {
 struct FixtureSection {
     std::string name;
     std::vector<uint8_t> content;  // at most one file-alignment block
-    bool holdsResources = false;
+    size_t directoryEntry = 0;     // offset of the data directory entry to point at the content, if any
 };
 
 // Section k sits at RVA 0x1000 * (k + 1) and file offset 0x400 + 0x200 * k.
@@ -92,9 +93,9 @@ inline std::vector<uint8_t> BuildImage(const std::vector<FixtureSection>& sectio
         Set32(image, header + 20, raw);
         Set32(image, header + 36, 0x40000040);
         std::copy(section.content.begin(), section.content.end(), image.begin() + raw);
-        if (section.holdsResources) {
-            Set32(image, kResourceDirectoryEntry, rva);
-            Set32(image, kResourceDirectoryEntry + 4, static_cast<uint32_t>(section.content.size()));
+        if (section.directoryEntry != 0) {
+            Set32(image, section.directoryEntry, rva);
+            Set32(image, section.directoryEntry + 4, static_cast<uint32_t>(section.content.size()));
         }
     }
     return image;
