@@ -1,0 +1,24 @@
+// The image element's placement: which DrawImagePart calls it makes, one for
+// its rectangle or one per horizontal copy. Pure arithmetic, never fails; a
+// count of 0 or less means "the rectangle, once".
+#pragma once
+
+#include <vector>
+
+#include "zelgui/directui/image_part_layout.h"
+#include "zelgui/directui/layout_rect.h"
+
+namespace ZelGui {
+
+struct ImageElementPlacement {
+    LayoutRect rect;
+    int horizontalCount = 0;
+    int sourceLeft = 0;
+    int sourceTop = 0;
+};
+
+// Copies step by the full image width even with a source offset set, which
+// leaves a gap of the offset's width between them: that is the skin's look.
+std::vector<ImagePartRequest> ImageElementParts(const ImageElementPlacement& placement, int imageWidth);
+
+}  // namespace ZelGui
