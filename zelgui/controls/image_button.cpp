@@ -242,6 +242,10 @@ BOOL CZelGuiImageButton::ProcessWindowMessage(HWND hWnd, UINT message, WPARAM wP
             EndPaint(hWnd, &paint);
             return TRUE;
         }
+        // Window pictures (PrintWindow) ask for the client this way instead of WM_PAINT.
+        case WM_PRINTCLIENT:
+            DoPaint(reinterpret_cast<HDC>(wParam));
+            return TRUE;
         case WM_ERASEBKGND:
             EraseWithSnapshot(hWnd, reinterpret_cast<HDC>(wParam));
             result = 1;

@@ -1,0 +1,20 @@
+// zorview's command line: LAYOUT.xml [--shot FILE.png] [--global GLOBAL.xml],
+// options in any order. Portable; a missing layout, a second layout, an
+// unknown option or an option without its value makes the line unusable.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zorview {
+
+struct ZorviewArgs {
+    std::wstring layoutPath;
+    std::wstring shotPath;    // empty: show the window until it is closed
+    std::wstring globalPath;  // empty: the skin's own global resources
+};
+
+std::optional<ZorviewArgs> ParseZorviewArgs(const std::vector<std::wstring>& args);
+
+}  // namespace zorview

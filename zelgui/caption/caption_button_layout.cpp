@@ -1,0 +1,62 @@
+#include "zelgui/caption/caption_button_layout.h"
+
+namespace ZelGui {
+
+namespace {
+
+CaptionButtonSpec SystemButton(int hitCode, uint32_t command) {
+    CaptionButtonSpec button;
+    button.hitCode = hitCode;
+    button.command = command;
+    return button;
+}
+
+// One axis: anchored at the far edge it counts back from it, else forward from 0.
+void PlaceAxis(bool farAnchored, int extent, int offset, int size, int& low, int& high) {
+    if (farAnchored) {
+        high = extent - offset;
+        low = high - size;
+    } else {
+        low = offset;
+        high = low + size;
+    }
+}
+
+}  // namespace
+
+std::vector<CaptionButtonSpec> CaptionImageButtonKinds(uint32_t style, bool about) {
+    std::vector<CaptionButtonSpec> kinds;
+    if (style & (kStyleSysMenu | kStyleMaximizeBox | kStyleMinimizeBox)) {
+        kinds.push_back(SystemButton(kHitClose, kSysCommandClose));
+        if (style & kStyleMaximizeBox) kinds.push_back(SystemButton(kHitMaximize, kSysCommandMaximize));
+        if (style & kStyleMinimizeBox) kinds.push_back(SystemButton(kHitMinimize, kSysCommandMinimize));
+    }
+    if (about) kinds.push_back(SystemButton(kHitAbout, kHitAbout));
+    return kinds;
+}
+
+CaptionButtonSpec CaptionTextButtonSpec(int itemId, int width) {
+    CaptionButtonSpec button = SystemButton(itemId, static_cast<uint32_t>(itemId));
+    button.width = width;
+    button.height = kTextButtonHeight;
+    return button;
+}
+
+void LineUpCaptionButtons(std::vector<CaptionButtonSpec>& buttons) {
+    int offset = kCloseButtonInset;
+    for (CaptionButtonSpec& button : buttons) {
+        button.offsetX = offset;
+        button.offsetY = 0;
+        offset += button.width;
+    }
+}
+
+LayoutRect PlaceCaptionButton(const CaptionButtonSpec& button, int windowWidth, int windowHeight) {
+    LayoutRect rect;
+    PlaceAxis((button.anchors & kAnchorRight) != 0, windowWidth, button.offsetX, button.width, rect.left, rect.right);
+    PlaceAxis((button.anchors & kAnchorBottom) != 0, windowHeight, button.offsetY, button.height, rect.top,
+              rect.bottom);
+    return rect;
+}
+
+}  // namespace ZelGui
