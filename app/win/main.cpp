@@ -6,10 +6,20 @@
 
 #include "app/run_state.h"
 #include "app/win/command_line_evaluation.h"
+#include "app/win/normal_run.h"
 #include "app/win/reboot.h"
 #include "app/win/self_removal.h"
+#include "package/win/self_extractor.h"
+#include "zelgui/skin_controls.h"
+#include "zelgui/xml/win/app_module.h"
+#include "zelgui/xml/win/global_res.h"
 
 namespace {
+
+constexpr DWORD kApplicationIconId = 107;
+
+// The one package reader, alive for the whole process.
+CSelfExtractor g_reader;
 
 // A DLL planted beside a downloaded setup program must never load. Looked
 // up at run time: older systems without the call keep their default order.
@@ -23,14 +33,22 @@ void RestrictDllSearchToSystemFolder() {
 
 }  // namespace
 
-int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     RestrictDllSearchToSystemFolder();
     InitCommonControls();
+    ZelGui::CZelGuiAppModule& module = ZelGui::CZelGuiAppModule::Instance();
+    module.m_iconId = kApplicationIconId;
+    module.Init(instance);
+    ZelGui::CZelGuiGlobalRes::Instance().LoadGlobalResources(instance);
+    ZelGui::RegisterSkinControls();
 
     RunState state;
     const OneShotJobs jobs = {RemoveFolder, Reboot};
-    EvaluateCommandLine(GetCommandLineW(), state, jobs);
+    if (EvaluateCommandLine(GetCommandLineW(), state, jobs)) NormalRun(state, g_reader);
+    EndOfRun(state);
 
     if (state.mutex) CloseHandle(state.mutex);
+    ZelGui::CZelGuiGlobalRes::Instance().FreeGlobalResources();
+    module.Term();
     return 0;
 }

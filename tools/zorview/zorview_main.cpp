@@ -15,8 +15,7 @@
 #include "tools/zorview/preview_dialogs.h"
 #include "tools/zorview/window_shot.h"
 #include "tools/zorview/zorview_args.h"
-#include "zelgui/controls/image_button.h"
-#include "zelgui/directui/win/register_direct_ui.h"
+#include "zelgui/skin_controls.h"
 #include "zelgui/wnd/message_loop.h"
 #include "zelgui/xml/win/app_module.h"
 #include "zelgui/xml/win/global_res.h"
@@ -49,17 +48,11 @@ std::unique_ptr<TiXmlDocument> ReadLayout(const std::wstring& path) {
     return bytes.empty() ? nullptr : ZelGui::ParseXmlText(bytes.data(), bytes.size());
 }
 
-// Every control class a layout may name; a class whose registration is not written yet joins here.
-void RegisterSkinControls() {
-    ZelGui::RegisterDirectUIElements();
-    ZelGui::RegisterImageButton();
-}
-
 bool StartSkin(const ZorviewArgs& args) {
     INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_WIN95_CLASSES};
     ::InitCommonControlsEx(&controls);
     ZelGui::CZelGuiAppModule::Instance().m_iconId = kApplicationIconId;
-    RegisterSkinControls();
+    ZelGui::RegisterSkinControls();
     if (!args.globalPath.empty()) return LoadGlobalResourcesFromFile(args.globalPath);
     return ZelGui::CZelGuiGlobalRes::Instance().LoadGlobalResources(::GetModuleHandleW(nullptr));
 }

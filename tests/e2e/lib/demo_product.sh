@@ -1,0 +1,91 @@
+# The demo product's state on a Wine case's machine, judged by real clients:
+# files, `wine reg query`, `wine uninstaller --list`, lnkinfo and the demo
+# programs' action log. Needs: top, case_dir, case_c (tools/wine/case.sh),
+# zorpack, stub, programs, and a fail function.
+. "$top/tests/e2e/lib/shortcut_check.sh"
+
+name='Korvane 技术预览版'
+folder='C:\Program Files\Velmora\Velmora AntiVirus Technology Preview'
+registration="HKLM\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$name"
+run_key='HKLM\SOFTWARE\Microsoft\Windows\CurrentVersion\Run'
+product_key='HKLM\Software\Velmora\Velmora AntiVirus Technology Preview'
+
+prepare_package() {
+  "$top/examples/stage-demo" "$case_dir/product" "$programs" "$stub"
+  "$zorpack" build "$case_dir/product/setup.xml" -o "$case_dir/zorsetup.exe" --stub "$stub"
+  entries=$("$zorpack" list "$case_dir/zorsetup.exe" | tail -n +2 | wc -l)
+  installed="$case_c/Program Files/Velmora/Velmora AntiVirus Technology Preview"
+  start_menu="$case_c/users/root/AppData/Roaming/Microsoft/Windows/Start Menu/Programs"
+  desktop="$case_c/users/root/Desktop"
+  log="$case_c/ProgramData/ZorDemo/actions.log"
+}
+
+# Wine's console speaks the ANSI code page of the case: 936.
+from_console() { iconv -f GBK -t UTF-8 | tr -d '\r'; }
+reg_value() { wine reg query "$1" /v "$2" 2>/dev/null | from_console | sed -n "s/^ *$2 *REG_SZ *//p"; }
+listed() { wine uninstaller --list 2>/dev/null | from_console | grep -qF "$name"; }
+has_key() { wine reg query "$1" >/dev/null 2>&1; }
+line_of() { grep -nxF "$1" "$log" | head -n 1 | cut -d: -f1; }
+before() {
+  local a b
+  a=$(line_of "$1") b=$(line_of "$2")
+  [ -n "$a" ] && [ -n "$b" ] && [ "$a" -lt "$b" ] || fail "log: '$1' does not come before '$2'"
+}
+logged() { grep -qxF "$1" "$log" || fail "log has no '$1'"; }
+not_logged() { ! grep -qxF "$1" "$log" 2>/dev/null || fail "log has '$1'"; }
+shortcut() { shortcut_check "$@" || fail "see above"; }
+
+# The product as an installation leaves it (after the oncomplete actions).
+check_product_installed() {
+  diff -r "$case_dir/product" "$installed" >/dev/null || fail "installed files differ from the product"
+
+  [ "$(reg_value "$registration" DisplayIcon)" = "$folder\\zoruninstall.exe" ] || fail "DisplayIcon"
+  [ "$(reg_value "$registration" DisplayName)" = "$name" ] || fail "DisplayName"
+  [ "$(reg_value "$registration" HelpLink)" = "https://www.example.com/korvane/" ] || fail "HelpLink"
+  [ "$(reg_value "$registration" Publisher)" = "Velmora" ] || fail "Publisher"
+  [ "$(reg_value "$registration" UninstallString)" = "\"$folder\\zoruninstall.exe\" /uninstall" ] || fail "UninstallString"
+  [ "$(reg_value "$run_key" zortray)" = "\"$folder\\zortray.exe\"" ] || fail "the Run value"
+  listed || fail "not in the list of installed programs"
+  has_key "$product_key" || fail "zorcore -installproduct left no product key"
+
+  shortcut "$start_menu/$name/Korvane.lnk" "$folder\\zormain.exe" ""
+  shortcut "$start_menu/$name/卸载 Korvane.lnk" "$folder\\zoruninstall.exe" "/uninstall"
+  shortcut "$desktop/$name.lnk" "$folder\\zormain.exe" ""
+
+  logged 'zorcore.exe -installproduct start'
+  # wait="1" holds every later action until -install has ended.
+  for later in 'zorcore.exe -start start' 'zormenu.dll RegZorMenu start' 'zortray.exe start'; do
+    before 'zorcore.exe -install end' "$later"
+  done
+}
+
+check_registration_removed() {
+  [ ! -e "$start_menu/$name" ] || fail "the Start-menu folder is still there"
+  [ ! -e "$desktop/$name.lnk" ] || fail "the desktop link is still there"
+  ! has_key "$registration" || fail "the uninstall registration is still there"
+  ! listed || fail "still in the list of installed programs"
+}
+
+make_quarantine() {
+  settings="$case_c/users/root/AppData/Local/Velmora/Zorscan"
+  mkdir -p "$settings" "$case_c/Zelcrecycle/day1"
+  echo x > "$settings/zelwscx.ini"
+  echo x > "$case_c/Zelcrecycle/day1/sample.bin"
+}
+
+# The product as an uninstallation with onuninstall leaves it (before the hand-over).
+check_product_removed() {
+  check_registration_removed
+  [ -z "$(reg_value "$run_key" zortray)" ] || fail "the Run value is still there"
+  ! has_key "$product_key" || fail "the product key is still there"
+  [ ! -e "$installed" ] || fail "the installation folder is still there"
+  [ ! -e "$settings/zelwscx.ini" ] || fail "zelwscx.ini is still there"
+  logged 'zorcore.exe -uninstallproduct start'
+  logged 'zormenu.dll UnRegZorMenu start'
+  # waitwnd: the next action starts only once the window has gone.
+  before 'zormain.exe end' 'zortray.exe /quit start'
+  before 'zortray.exe end' 'zormenu.dll UnRegZorMenu start'
+  # wait="1": it ended before its folder was removed.
+  before 'zorcore.exe -uninstall start' 'zorcore.exe -uninstall end'
+}
+
