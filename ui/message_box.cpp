@@ -86,7 +86,12 @@ private:
         RECT button;
         ::GetWindowRect(m_okButton->m_hWnd, &button);
         ::MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(&button), 2);
-        const int width = button.right - button.left;
+        // By the width the layout gives the button, not the wider one its
+        // images gave it: the shipped box puts OK at 156 - 80 / 2.
+        std::wstring layoutWidth;
+        const bool laidOut =
+            ZelGui::CZelGuiXmlElement::FindChild(Layout(), L"ID_OK_BUTTON").GetAttribute(L"Width", layoutWidth);
+        const int width = laidOut ? static_cast<int>(wcstol(layoutWidth.c_str(), nullptr, 0)) : button.right - button.left;
         ::SetWindowPos(m_okButton->m_hWnd, nullptr, m_width / 2 - width / 2, button.top, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
