@@ -7,6 +7,8 @@
 
 #include "zelgui/directui/win/layout_rect_win.h"
 #include "zelgui/directui/win/scoped_gdi.h"
+#include "zelgui/list/layout_content.h"
+#include "zelgui/list/print_children.h"
 #include "zelgui/wnd/control_factory.h"
 #include "zelgui/xml/win/global_res.h"
 
@@ -54,9 +56,20 @@ UINT AlignmentOf(ZelCellFormat format) {
     return format == ZelCellFormat::kLong || format == ZelCellFormat::kReal ? DT_RIGHT : DT_LEFT;
 }
 
+void FillFromXml(CZelGuiListImpl& list, const CZelGuiXmlElement& element) {
+    const ZelReportContent content = ReportContentFromXml(element);
+    for (const ZelListColumn& column : content.columns) list.InsertColumn(column);
+    for (const std::vector<std::wstring>& cells : content.rows) {
+        const int row = list.AddRow();
+        for (size_t column = 0; column < cells.size(); ++column)
+            list.SetItemText(row, static_cast<int>(column), cells[column]);
+    }
+}
+
 std::unique_ptr<CZelGuiWnd> CreateXmlListCtrl(const CZelGuiXmlElement& element, HWND parent, UINT idOverride) {
     auto list = std::make_unique<CZelGuiListImpl>();
     if (!list->Create(element, parent, idOverride)) return nullptr;
+    FillFromXml(*list, element);
     return list;
 }
 
@@ -466,6 +479,12 @@ BOOL CZelGuiListImpl::ProcessWindowMessage(HWND hWnd, UINT message, WPARAM wPara
             return FALSE;
         case WM_PAINT:
             Paint(hWnd);
+            return TRUE;
+        case WM_PRINTCLIENT:
+            DoPaint(reinterpret_cast<HDC>(wParam));
+            return TRUE;
+        case WM_PRINT:
+            result = PrintWithChildren(hWnd, reinterpret_cast<HDC>(wParam), lParam);
             return TRUE;
         case WM_ERASEBKGND:
             result = 1;

@@ -1,6 +1,7 @@
 // CZelGuiListImpl (XML class "CZelGuiXmlListCtrlEx"): an owner-drawn report list over CListCtrlData:
 // header clicks sort, header drags reorder, cut-off cells get title tips, cells edit in place.
 // It owns its data, editors, tip, arrows and themes; cells and rows out of range are passed over.
+// Made from a layout, it starts with the element's Column and Row children; it prints like it paints.
 #pragma once
 
 #include <windows.h>

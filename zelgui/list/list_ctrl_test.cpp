@@ -24,6 +24,17 @@ const char kLayout[] =
     "<ID_LIST ClassName='CZelGuiXmlListCtrlEx' ItemId='500' Left='0' Top='0' Width='600' Height='260'/>"
     "</Dlg>";
 
+const char kLayoutWithContent[] =
+    "<Dlg Style='0' Caption='Report' Width='620' Height='300'>"
+    "<ID_LIST ClassName='CZelGuiXmlListCtrlEx' Left='0' Top='0' Width='600' Height='260'>"
+    "<Column Caption='When' Width='150' Format='Date' Editor='Date'/>"
+    "<Column Caption='Files' Width='90' Format='Long' Editor='Edit'/>"
+    "<Column Caption='Done' Format='Progress'/>"
+    "<Row Cells='20261212093015|48211|100'/>"
+    "<Row Cells='20261211183002|9350'/>"
+    "</ID_LIST>"
+    "</Dlg>";
+
 enum Column { kName, kSize, kRatio, kDate, kState, kDone };
 
 struct Recorded {
@@ -63,14 +74,16 @@ protected:
         CZelGuiGlobalRes::Instance().FreeGlobalResources();
         CZelGuiAppModule::Instance().Term();
     }
+    static CZelGuiListImpl* MakeList(ReportDialog& dialog, const char* layout, size_t size) {
+        auto document = ParseXmlText(layout, size);
+        if (!document || !dialog.Create(CZelGuiXmlElement(document->RootElement()), nullptr)) return nullptr;
+        return static_cast<CZelGuiListImpl*>(dialog.Children().FindControl(L"ID_LIST"));
+    }
     void SetUp() override {
-        auto document = ParseXmlText(kLayout, sizeof kLayout - 1);
-        ASSERT_NE(nullptr, document);
-        ASSERT_NE(nullptr, m_dialog.Create(CZelGuiXmlElement(document->RootElement()), nullptr));
+        m_list = MakeList(m_dialog, kLayout, sizeof kLayout - 1);
+        ASSERT_NE(nullptr, m_list);
         ::ShowWindow(m_dialog.m_hWnd, SW_SHOW);
         ::SetActiveWindow(m_dialog.m_hWnd);
-        m_list = static_cast<CZelGuiListImpl*>(m_dialog.Children().FindControl(L"ID_LIST"));
-        ASSERT_NE(nullptr, m_list);
         m_list->InsertColumn(Described(L"Name", 100, ZelCellFormat::kText, ZelCellEditor::kEdit));
         m_list->InsertColumn(Described(L"Size", 60, ZelCellFormat::kLong, ZelCellEditor::kEdit));
         m_list->InsertColumn(Described(L"Ratio", 80, ZelCellFormat::kReal, ZelCellEditor::kEdit));
@@ -275,6 +288,45 @@ TEST_F(ReportListTest, PaintShowsTheSelectionTheGridAndProgress) {
     EXPECT_NE(canvas.Pixel(done.left + 10, y), canvas.Pixel(done.right - 10, y));
     const LayoutRect empty = CellRect(m_list->Geometry(), 2, kDone);
     EXPECT_EQ(canvas.Pixel(empty.left + 10, empty.top + 4), canvas.Pixel(empty.right - 10, empty.top + 4));
+}
+
+TEST_F(ReportListTest, ColumnAndRowChildrenOfTheLayoutFillTheList) {
+    ReportDialog dialog;
+    const CZelGuiListImpl* list = MakeList(dialog, kLayoutWithContent, sizeof kLayoutWithContent - 1);
+    ASSERT_NE(nullptr, list);
+    const CListCtrlData& data = list->Data();
+    const struct {
+        const wchar_t* title;
+        int width;
+        ZelCellFormat format;
+        ZelCellEditor editor;
+    } columns[] = {{L"When", 150, ZelCellFormat::kDate, ZelCellEditor::kDate},
+                   {L"Files", 90, ZelCellFormat::kLong, ZelCellEditor::kEdit},
+                   {L"Done", ZelListColumn().width, ZelCellFormat::kProgress, ZelCellEditor::kNone}};
+    ASSERT_EQ(3, data.ColumnCount());
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_EQ(columns[c].title, data.Column(c).title);
+        EXPECT_EQ(columns[c].width, data.Column(c).width) << c;
+        EXPECT_EQ(columns[c].format, data.Column(c).format) << c;
+        EXPECT_EQ(columns[c].editor, data.Column(c).editor) << c;
+    }
+    const wchar_t* cells[][3] = {{L"20261212093015", L"48211", L"100"}, {L"20261211183002", L"9350", L""}};
+    ASSERT_EQ(2, data.RowCount());
+    for (int row = 0; row < 2; ++row) {
+        for (int c = 0; c < 3; ++c) EXPECT_EQ(cells[row][c], data.CellText(row, c)) << row << "," << c;
+    }
+    ::DestroyWindow(dialog.m_hWnd);
+}
+
+TEST_F(ReportListTest, PrintingTheClientPaintsTheCells) {
+    m_list->SelectRow(0);
+    Canvas canvas(600, 260);
+    m_list->SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.Dc()), PRF_CLIENT);
+    const LayoutRect selected = CellRect(m_list->Geometry(), 0, kSize);
+    EXPECT_EQ(m_list->m_colors.selectedBackground, canvas.Pixel(selected.left + 2, selected.top + 2));
+    EXPECT_EQ(m_list->m_colors.gridLine, canvas.Pixel(selected.right - 1, selected.top + 2));
+    const LayoutRect below = CellRect(m_list->Geometry(), 3, kSize);
+    EXPECT_EQ(m_list->m_colors.background, canvas.Pixel(below.left + 2, below.top + 2)) << "under the last row";
 }
 
 }  // namespace

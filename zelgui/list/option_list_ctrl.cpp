@@ -9,6 +9,7 @@
 #include "zelgui/directui/win/scoped_gdi.h"
 #include "zelgui/directui/wrapped_text_layout.h"
 #include "zelgui/list/option_layout.h"
+#include "zelgui/list/print_children.h"
 #include "zelgui/wnd/control_factory.h"
 #include "zelgui/xml/win/global_res.h"
 
@@ -307,6 +308,12 @@ BOOL CZelGuiOptionListCtrlT<T>::ProcessWindowMessage(HWND hWnd, UINT message, WP
         }
         case WM_PAINT:
             Paint(hWnd);
+            return TRUE;
+        case WM_PRINTCLIENT:
+            DoPaint(reinterpret_cast<HDC>(wParam), Client());
+            return TRUE;
+        case WM_PRINT:
+            result = PrintWithChildren(hWnd, reinterpret_cast<HDC>(wParam), lParam);
             return TRUE;
         case WM_ERASEBKGND:
             result = 1;

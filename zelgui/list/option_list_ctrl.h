@@ -1,6 +1,7 @@
 // CZelGuiOptionListCtrl (XML class "CZelGuiXmlOptionListCtrl"): a scrolling
 // list of radio and check options, each with an icon, a title, a description
 // and an image button. It owns its buttons, icons and pen; missing images stay empty.
+// It prints like it paints, with its buttons when the children are asked for.
 #pragma once
 
 #include <windows.h>

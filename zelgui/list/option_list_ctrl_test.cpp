@@ -287,5 +287,20 @@ TEST_F(OptionListTest, ScrollingMovesTheButtonsAndStopsAtTheLastFullPage) {
     EXPECT_EQ(9 * 58 + 16 - m_list->ScrollTop(), ButtonRect(9).top);
 }
 
+TEST_F(OptionListTest, PrintingPaintsTheOptionsAndTheButtonsOnlyWithTheChildren) {
+    const RECT button = ButtonRect(0);
+    const COLORREF buttonColour = ButtonColour(0);
+    const struct {
+        LPARAM flags;
+        bool buttonShown;
+    } prints[] = {{PRF_CLIENT, false}, {PRF_CLIENT | PRF_CHILDREN, true}};
+    for (const auto& print : prints) {
+        Canvas canvas(300, 200);
+        m_list->SendMessage(WM_PRINT, reinterpret_cast<WPARAM>(canvas.Dc()), print.flags);
+        EXPECT_EQ(kIcon, canvas.Pixel(20, 14)) << "the first option's icon, flags " << print.flags;
+        EXPECT_EQ(print.buttonShown, canvas.Pixel(button.left + 5, button.top + 5) == buttonColour) << print.flags;
+    }
+}
+
 }  // namespace
 }  // namespace ZelGui

@@ -6,6 +6,7 @@
 
 #include "zelgui/directui/win/layout_rect_win.h"
 #include "zelgui/directui/win/scoped_gdi.h"
+#include "zelgui/list/layout_content.h"
 #include "zelgui/wnd/control_factory.h"
 
 namespace ZelGui {
@@ -26,6 +27,7 @@ std::unique_ptr<CZelGuiWnd> CreateXmlTableCtrl(const CZelGuiXmlElement& element,
     ReadColour(reader, L"BkColor", table->m_backgroundColor);
     ReadColour(reader, L"MainColor", table->m_mainColor);
     ReadColour(reader, L"HotTextColor", table->m_hotTextColor);
+    for (const std::wstring& text : StripItemsFromXml(element)) table->AddItem(text);
     return table;
 }
 
@@ -127,6 +129,9 @@ BOOL CZelGuiTableCtrlExImpl<T>::ProcessWindowMessage(HWND hWnd, UINT message, WP
             EndPaint(hWnd, &paint);
             return TRUE;
         }
+        case WM_PRINTCLIENT:
+            DoPaint(reinterpret_cast<HDC>(wParam));
+            return TRUE;
         case WM_ERASEBKGND:
             result = 1;
             return TRUE;

@@ -1,6 +1,7 @@
 // CZelGuiTableCtrlEx (XML class "CZelGuiXmlTableCtrlEx"): a strip of text
 // items, one of them selected, measured and drawn through a replaceable
 // callback. It owns its default callback, never one set by its owner.
+// Made from a layout, it starts with the element's Item children.
 #pragma once
 
 #include <windows.h>

@@ -28,6 +28,13 @@ const char kLayout[] =
     " TextColor='0x001E140A' BkColor='0x00C8F0F0' MainColor='0x00A03C1E' HotTextColor='0x00FAFAFA'/>"
     "</Dlg>";
 
+const char kLayoutWithItems[] =
+    "<Dlg Style='0' Caption='Strip' Width='320' Height='100'>"
+    "<ID_STRIP ClassName='CZelGuiXmlTableCtrlEx' Left='0' Top='0' Width='300' Height='30'>"
+    "<Item Caption='General'/><Item Caption='Scan'/><Item Caption='Log'/>"
+    "</ID_STRIP>"
+    "</Dlg>";
+
 class StripDialog : public CZelGuiDlgImpl<StripDialog> {
 public:
     BOOL ProcessDialogMessage(HWND, UINT message, WPARAM wParam, LPARAM lParam, LRESULT&) override {
@@ -64,11 +71,13 @@ protected:
         CZelGuiGlobalRes::Instance().FreeGlobalResources();
         CZelGuiAppModule::Instance().Term();
     }
+    static CZelGuiTableCtrlEx* MakeStrip(StripDialog& dialog, const char* layout, size_t size) {
+        auto document = ParseXmlText(layout, size);
+        if (!document || !dialog.Create(CZelGuiXmlElement(document->RootElement()), nullptr)) return nullptr;
+        return static_cast<CZelGuiTableCtrlEx*>(dialog.Children().FindControl(L"ID_STRIP"));
+    }
     void SetUp() override {
-        auto document = ParseXmlText(kLayout, sizeof kLayout - 1);
-        ASSERT_NE(nullptr, document);
-        ASSERT_NE(nullptr, m_dialog.Create(CZelGuiXmlElement(document->RootElement()), nullptr));
-        m_strip = static_cast<CZelGuiTableCtrlEx*>(m_dialog.Children().FindControl(L"ID_STRIP"));
+        m_strip = MakeStrip(m_dialog, kLayout, sizeof kLayout - 1);
         ASSERT_NE(nullptr, m_strip);
         m_strip->SetDrawItemCallBack(&m_tens);
         for (const wchar_t* text : {L"One", L"Three", L"Seven"}) m_strip->AddItem(text);
@@ -175,6 +184,29 @@ TEST_F(TableCtrlTest, AReplacedCallbackDrawsEveryItem) {
     Canvas canvas(300, 30);
     m_strip->DoPaint(canvas.Dc());
     EXPECT_EQ((std::vector<std::wstring>{L"One", L"Three", L"Seven"}), m_tens.drawn);
+}
+
+TEST_F(TableCtrlTest, ItemChildrenOfTheLayoutBecomeItemsInOrder) {
+    StripDialog dialog;
+    const CZelGuiTableCtrlEx* strip = MakeStrip(dialog, kLayoutWithItems, sizeof kLayoutWithItems - 1);
+    ASSERT_NE(nullptr, strip);
+    ASSERT_EQ(3, strip->Items().Count());
+    const wchar_t* expected[] = {L"General", L"Scan", L"Log"};
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(expected[i], strip->Items().Text(i)) << i;
+    ::DestroyWindow(dialog.m_hWnd);
+}
+
+TEST_F(TableCtrlTest, PrintingTheClientPaintsTheItems) {
+    m_strip->SetDrawItemCallBack(nullptr);
+    m_strip->SelectItem(1);
+    Canvas canvas(300, 30);
+    m_strip->SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.Dc()), PRF_CLIENT);
+    const std::vector<LayoutRect>& rects = m_strip->Items().ItemRects();
+    EXPECT_EQ(kBackground, canvas.Pixel(rects[0].left + 1, 1));
+    EXPECT_EQ(kMain, canvas.Pixel(rects[1].left + 1, 1));
+    const std::vector<Point> item = canvas.Ink(rects[2].left, rects[2].top, rects[2].right, rects[2].bottom);
+    EXPECT_TRUE(std::any_of(item.begin(), item.end(), [&](const Point& p) { return canvas.Pixel(p.x, p.y) == kText; }))
+        << "the item's text";
 }
 
 }  // namespace
