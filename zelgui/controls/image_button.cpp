@@ -4,7 +4,9 @@
 
 #include "zelgui/controls/caption_placement.h"
 #include "zelgui/controls/gradient.h"
+#include "zelgui/controls/parent_snapshot.h"
 #include "zelgui/controls/premultiply.h"
+#include "zelgui/controls/window_text.h"
 #include "zelgui/directui/win/draw_image_part.h"
 #include "zelgui/directui/win/scoped_gdi.h"
 #include "zelgui/wnd/control_factory.h"
@@ -27,29 +29,6 @@ RECT ToRect(const ZelRect& r) { return {r.left, r.top, r.right, r.bottom}; }
 void LoadImageSlot(const std::wstring& name, CZelGuiImage& image) {
     if (!LoadPngImage(name, image)) return;
     PremultiplyAlpha(image.GetPixels(), static_cast<size_t>(image.GetWidth()) * image.GetHeight());
-}
-
-std::wstring WindowText(HWND window) {
-    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<size_t>(GetWindowTextW(window, &text[0], static_cast<int>(text.size()))));
-    return text;
-}
-
-// Copies what the parent shows under the button, in parent client coordinates.
-HBITMAP SnapshotParent(HWND button, int width, int height) {
-    HWND parent = GetParent(button);
-    RECT inParent{};
-    GetWindowRect(button, &inParent);
-    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&inParent), 2);
-    HDC parentDc = GetDC(parent);
-    HDC memory = CreateCompatibleDC(parentDc);
-    HBITMAP snapshot = CreateCompatibleBitmap(parentDc, width, height);
-    const HGDIOBJ previous = SelectObject(memory, snapshot);
-    BitBlt(memory, 0, 0, width, height, parentDc, inParent.left, inParent.top, SRCCOPY);
-    SelectObject(memory, previous);
-    DeleteDC(memory);
-    ReleaseDC(parent, parentDc);
-    return snapshot;
 }
 
 std::unique_ptr<CZelGuiWnd> CreateXmlImageButton(const CZelGuiXmlElement& element, HWND parent, UINT idOverride) {
@@ -203,12 +182,8 @@ void CZelGuiImageButton::OnLButtonUp(HWND hWnd, LPARAM lParam) {
 void CZelGuiImageButton::EraseWithSnapshot(HWND hWnd, HDC dc) {
     RECT client{};
     GetClientRect(hWnd, &client);
-    if (!m_backgroundSnapshot) m_backgroundSnapshot = SnapshotParent(hWnd, client.right, client.bottom);
-    HDC memory = CreateCompatibleDC(dc);
-    const HGDIOBJ previous = SelectObject(memory, m_backgroundSnapshot);
-    BitBlt(dc, 0, 0, client.right, client.bottom, memory, 0, 0, SRCCOPY);
-    SelectObject(memory, previous);
-    DeleteDC(memory);
+    if (!m_backgroundSnapshot) m_backgroundSnapshot = SnapshotParentUnder(hWnd);
+    BlitBitmap(dc, m_backgroundSnapshot, client.right, client.bottom);
 }
 
 BOOL CZelGuiImageButton::ProcessWindowMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam,

@@ -4,10 +4,11 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <string>
 
 namespace ZelGui {
 
-std::wstring WindowText(HWND window, size_t maxLength);
+std::wstring WindowText(HWND window, size_t maxLength = SIZE_MAX);
 
 }  // namespace ZelGui
