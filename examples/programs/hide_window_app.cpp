@@ -12,10 +12,17 @@ constexpr wchar_t kQuitSwitch[] = L"/quit";
 // close keeps the window there long enough for that wait to be seen.
 constexpr DWORD kCloseDelayMs = 2000;
 
+// Who this process is, for the end line the window procedure writes.
+const HideWindowApp* g_app = nullptr;
+const wchar_t* g_arguments = L"";
+
 LRESULT CALLBACK HideWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_CLOSE:
         Sleep(kCloseDelayMs);
+        // Logged while the window still exists: a waiting uninstaller's next
+        // action, which starts once the window is gone, always comes after it.
+        LogAction(g_app->programName, g_arguments, ActionEvent::kEnd);
         DestroyWindow(window);
         return 0;
     case WM_DESTROY:
@@ -58,7 +65,7 @@ int RunHideWindowApp(const HideWindowApp& app, HINSTANCE instance, const wchar_t
         CloseRunningInstance(app.windowTitle);
         return 0;
     }
-    const int exitCode = CreateHideWindow(app.windowTitle, instance) ? PumpUntilQuit() : 1;
-    LogAction(app.programName, arguments, ActionEvent::kEnd);
-    return exitCode;
+    g_app = &app;
+    g_arguments = arguments;
+    return CreateHideWindow(app.windowTitle, instance) ? PumpUntilQuit() : 1;
 }
