@@ -24,9 +24,6 @@ constexpr int kCancelId = 1001;  // shared by Cancel and the close button
 constexpr UINT kPollMs = 20;
 constexpr UINT kWatchdogMs = 20000;
 constexpr INT_PTR kWatchdogCode = 77;
-// The binding property of the framework's window objects: the only way from a
-// child window to the control object that owns its HTML layout.
-constexpr wchar_t kObjectProperty[] = L"ZelGui.WindowObject";
 
 struct Child {
     int id;
@@ -241,8 +238,7 @@ TEST(Prompt, DamagedPackageTextShowsItsLink) {
     std::wstring target;
     const PromptRun run = RunPrompt(ui::DamagedPackageText(), nullptr, false, [&](HWND box) {
         for (const Child& child : ChildrenOf(box)) {
-            auto* router = static_cast<ZelGui::CZelGuiMessageRouter*>(::GetPropW(child.window, kObjectProperty));
-            auto* html = dynamic_cast<ZelGui::CZelGuiStaticHtml*>(router);
+            auto* html = dynamic_cast<ZelGui::CZelGuiStaticHtml*>(ZelGui::WindowObject(child.window));
             if (!html) continue;
             HDC screen = ::GetDC(box);
             HDC canvas = ::CreateCompatibleDC(screen);

@@ -98,6 +98,10 @@ void CZelGuiMessageRouter::FinishIfDestroyed(HWND hWnd) {
     OnUnbound(hWnd);
 }
 
+CZelGuiMessageRouter* WindowObject(HWND window) {
+    return static_cast<CZelGuiMessageRouter*>(::GetPropW(window, kObjectProperty));
+}
+
 LRESULT CALLBACK ZelWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
     CZelGuiMessageRouter* window = CZelGuiMessageRouter::FindOrBind(hWnd);
     if (!window) return ::DefWindowProcW(hWnd, message, wParam, lParam);

@@ -47,6 +47,10 @@ void AddPendingWindow(CZelGuiMessageRouter* window);
 // Forgets window if no message bound it (its creation failed).
 void DropPendingWindow(CZelGuiMessageRouter* window);
 
+// The framework object bound to a window, or null: the way from a child
+// window's handle to the control that owns it.
+CZelGuiMessageRouter* WindowObject(HWND window);
+
 LRESULT CALLBACK ZelWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 INT_PTR CALLBACK ZelDialogProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 
