@@ -5,6 +5,7 @@
 #include "zelgui/controls/window_text.h"
 #include "zelgui/directui/win/scoped_gdi.h"
 #include "zelgui/wnd/control_factory.h"
+#include "zelgui/wnd/paint_messages.h"
 
 namespace ZelGui {
 namespace {
@@ -26,10 +27,6 @@ void DrawGlyph(HDC dc, const ZelCheckGlyph& glyph) {
         const RECT pixels{column.x, column.top, column.x + 1, column.bottom};
         FillRect(dc, &pixels, tick.Get());
     }
-}
-
-std::unique_ptr<CZelGuiWnd> CreateXmlCheckboxButton(const CZelGuiXmlElement& element, HWND parent, UINT idOverride) {
-    return CZelGuiCheckboxButton::CreateFromXml(element, parent, idOverride);
 }
 
 }  // namespace
@@ -66,6 +63,7 @@ void CZelGuiCheckboxButton::DrawCaption(HDC dc, const RECT& client) const {
 BOOL CZelGuiCheckboxButton::ProcessWindowMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam,
                                                  LRESULT& result) {
     result = 0;
+    if (AnswerPaintMessages(hWnd, message, wParam, [this](HDC dc) { DoPaint(dc); })) return TRUE;
     switch (message) {
         case WM_ERASEBKGND:
             result = 1;
@@ -83,17 +81,10 @@ BOOL CZelGuiCheckboxButton::ProcessWindowMessage(HWND hWnd, UINT message, WPARAM
             result = CallWindowProcW(m_previousProc, hWnd, message, wParam, lParam);
             InvalidateInParent();
             return TRUE;
-        case WM_PAINT: {
-            PAINTSTRUCT paint;
-            HDC dc = BeginPaint(hWnd, &paint);
-            DoPaint(dc);
-            EndPaint(hWnd, &paint);
-            return TRUE;
-        }
     }
     return FALSE;
 }
 
-void RegisterCheckboxButton() { RegisterControlCreator(L"CZelGuiXmlCheckBoxEx", &CreateXmlCheckboxButton); }
+void RegisterCheckboxButton() { RegisterControlCreator(L"CZelGuiXmlCheckBoxEx", &CreateControlFromXml<CZelGuiCheckboxButton>); }
 
 }  // namespace ZelGui

@@ -4,6 +4,7 @@
 #include "zelgui/controls/window_text.h"
 #include "zelgui/directui/win/scoped_gdi.h"
 #include "zelgui/wnd/control_factory.h"
+#include "zelgui/wnd/paint_messages.h"
 
 namespace ZelGui {
 namespace {
@@ -21,10 +22,6 @@ void DrawInnerFrame(HDC dc, RECT rect, COLORREF color) {
     OutlineRect(dc, rect, color);
     InflateRect(&rect, -1, -1);
     OutlineRect(dc, rect, color);
-}
-
-std::unique_ptr<CZelGuiWnd> CreateXmlColorButton(const CZelGuiXmlElement& element, HWND parent, UINT idOverride) {
-    return CZelGuiColorButton::CreateFromXml(element, parent, idOverride);
 }
 
 }  // namespace
@@ -104,6 +101,7 @@ LRESULT CZelGuiColorButton::DefaultProcessing(HWND hWnd, UINT message, WPARAM wP
 BOOL CZelGuiColorButton::ProcessWindowMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam,
                                               LRESULT& result) {
     result = 0;
+    if (AnswerPaintMessages(hWnd, message, wParam, [this](HDC dc) { DoPaint(dc); })) return TRUE;
     switch (message) {
         case WM_CREATE:
             SetWindowLongW(hWnd, GWL_STYLE, reinterpret_cast<const CREATESTRUCTW*>(lParam)->style | BS_OWNERDRAW);
@@ -139,20 +137,10 @@ BOOL CZelGuiColorButton::ProcessWindowMessage(HWND hWnd, UINT message, WPARAM wP
         case WM_GETDLGCODE:
             result = GetFocus() == hWnd ? DLGC_DEFPUSHBUTTON : DLGC_BUTTON;
             return TRUE;
-        case WM_PAINT: {
-            PAINTSTRUCT paint;
-            HDC dc = BeginPaint(hWnd, &paint);
-            DoPaint(dc);
-            EndPaint(hWnd, &paint);
-            return TRUE;
-        }
-        case WM_PRINTCLIENT:
-            DoPaint(reinterpret_cast<HDC>(wParam));
-            return TRUE;
     }
     return FALSE;
 }
 
-void RegisterColorButton() { RegisterControlCreator(L"CZelGuiXmlColorButton", &CreateXmlColorButton); }
+void RegisterColorButton() { RegisterControlCreator(L"CZelGuiXmlColorButton", &CreateControlFromXml<CZelGuiColorButton>); }
 
 }  // namespace ZelGui

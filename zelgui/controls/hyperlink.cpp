@@ -6,6 +6,7 @@
 #include "zelgui/controls/link_label.h"
 #include "zelgui/directui/win/scoped_gdi.h"
 #include "zelgui/wnd/control_factory.h"
+#include "zelgui/wnd/paint_messages.h"
 
 namespace ZelGui {
 namespace {
@@ -28,10 +29,6 @@ TOOLINFOW LabelTool(HWND link, const RECT& rect, const std::wstring& text) {
     tool.rect = rect;
     tool.lpszText = const_cast<wchar_t*>(text.c_str());
     return tool;
-}
-
-std::unique_ptr<CZelGuiWnd> CreateXmlHyperLink(const CZelGuiXmlElement& element, HWND parent, UINT idOverride) {
-    return CZelGuiHyperLink::CreateFromXml(element, parent, idOverride);
 }
 
 }  // namespace
@@ -159,6 +156,7 @@ BOOL CZelGuiHyperLink::ProcessWindowMessage(HWND hWnd, UINT message, WPARAM wPar
         ::SendMessageW(m_toolTip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relayed));
     }
     result = 0;
+    if (AnswerPaintMessages(hWnd, message, wParam, [this](HDC dc) { DoPaint(dc); })) return TRUE;
     switch (message) {
         case WM_CREATE:
             OnCreate(hWnd, *reinterpret_cast<const CREATESTRUCTW*>(lParam));
@@ -214,13 +212,6 @@ BOOL CZelGuiHyperLink::ProcessWindowMessage(HWND hWnd, UINT message, WPARAM wPar
         case WM_ERASEBKGND:
             result = 1;
             return TRUE;
-        case WM_PAINT: {
-            PAINTSTRUCT paint;
-            HDC dc = BeginPaint(hWnd, &paint);
-            DoPaint(dc);
-            EndPaint(hWnd, &paint);
-            return TRUE;
-        }
         case WM_DESTROY:
             if (m_toolTip) DestroyWindow(m_toolTip);
             m_toolTip = nullptr;
@@ -229,6 +220,6 @@ BOOL CZelGuiHyperLink::ProcessWindowMessage(HWND hWnd, UINT message, WPARAM wPar
     return FALSE;
 }
 
-void RegisterHyperLink() { RegisterControlCreator(L"CZelGuiXmlHyperlink", &CreateXmlHyperLink); }
+void RegisterHyperLink() { RegisterControlCreator(L"CZelGuiXmlHyperlink", &CreateControlFromXml<CZelGuiHyperLink>); }
 
 }  // namespace ZelGui

@@ -10,6 +10,7 @@
 #include "zelgui/directui/win/draw_image_part.h"
 #include "zelgui/directui/win/scoped_gdi.h"
 #include "zelgui/wnd/control_factory.h"
+#include "zelgui/wnd/paint_messages.h"
 #include "zelgui/wnd/reflect.h"
 #include "zelgui/xml/win/global_res.h"
 
@@ -29,10 +30,6 @@ RECT ToRect(const ZelRect& r) { return {r.left, r.top, r.right, r.bottom}; }
 void LoadImageSlot(const std::wstring& name, CZelGuiImage& image) {
     if (!LoadPngImage(name, image)) return;
     PremultiplyAlpha(image.GetPixels(), static_cast<size_t>(image.GetWidth()) * image.GetHeight());
-}
-
-std::unique_ptr<CZelGuiWnd> CreateXmlImageButton(const CZelGuiXmlElement& element, HWND parent, UINT idOverride) {
-    return CZelGuiImageButton::CreateFromXml(element, parent, idOverride);
 }
 
 }  // namespace
@@ -192,6 +189,7 @@ BOOL CZelGuiImageButton::ProcessWindowMessage(HWND hWnd, UINT message, WPARAM wP
         m_tip.RelayEvent(MSG{hWnd, message, wParam, lParam, 0, {}});
     }
     result = 0;
+    if (AnswerPaintMessages(hWnd, message, wParam, [this](HDC dc) { DoPaint(dc); })) return TRUE;
     switch (message) {
         case WM_CREATE: {
             const DWORD style = reinterpret_cast<const CREATESTRUCTW*>(lParam)->style;
@@ -210,17 +208,6 @@ BOOL CZelGuiImageButton::ProcessWindowMessage(HWND hWnd, UINT message, WPARAM wP
             CancelHover();
             return TRUE;
         }
-        case WM_PAINT: {
-            PAINTSTRUCT paint;
-            HDC dc = BeginPaint(hWnd, &paint);
-            DoPaint(dc);
-            EndPaint(hWnd, &paint);
-            return TRUE;
-        }
-        // Window pictures (PrintWindow) ask for the client this way instead of WM_PAINT.
-        case WM_PRINTCLIENT:
-            DoPaint(reinterpret_cast<HDC>(wParam));
-            return TRUE;
         case WM_ERASEBKGND:
             EraseWithSnapshot(hWnd, reinterpret_cast<HDC>(wParam));
             result = 1;
@@ -258,6 +245,6 @@ BOOL CZelGuiImageButton::ProcessWindowMessage(HWND hWnd, UINT message, WPARAM wP
     return FALSE;
 }
 
-void RegisterImageButton() { RegisterControlCreator(L"CZelGuiXmlImageButton", &CreateXmlImageButton); }
+void RegisterImageButton() { RegisterControlCreator(L"CZelGuiXmlImageButton", &CreateControlFromXml<CZelGuiImageButton>); }
 
 }  // namespace ZelGui

@@ -4,6 +4,7 @@
 #include "zelgui/controls/parent_snapshot.h"
 #include "zelgui/directui/win/scoped_gdi.h"
 #include "zelgui/wnd/control_factory.h"
+#include "zelgui/wnd/paint_messages.h"
 #include "zelgui/xml/win/global_res.h"
 
 namespace ZelGui {
@@ -17,10 +18,6 @@ constexpr DWORD kNotifyOwnerDraw = SS_NOTIFY | SS_OWNERDRAW;
 
 ZelRect ToZelRect(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
 RECT ToRect(const ZelRect& r) { return {r.left, r.top, r.right, r.bottom}; }
-
-std::unique_ptr<CZelGuiWnd> CreateXmlStaticEx(const CZelGuiXmlElement& element, HWND parent, UINT idOverride) {
-    return CZelGuiStaticEx::CreateFromXml(element, parent, idOverride);
-}
 
 }  // namespace
 
@@ -85,6 +82,7 @@ void CZelGuiStaticEx::EraseWithSnapshot(HWND hWnd, HDC dc) {
 
 BOOL CZelGuiStaticEx::ProcessWindowMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     result = 0;
+    if (AnswerPaintMessages(hWnd, message, wParam, [this](HDC dc) { DoPaint(dc); })) return TRUE;
     switch (message) {
         case WM_CREATE: {
             const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
@@ -104,20 +102,10 @@ BOOL CZelGuiStaticEx::ProcessWindowMessage(HWND hWnd, UINT message, WPARAM wPara
             SetCursor(m_cursor);
             result = 1;
             return TRUE;
-        case WM_PAINT: {
-            PAINTSTRUCT paint;
-            HDC dc = BeginPaint(hWnd, &paint);
-            DoPaint(dc);
-            EndPaint(hWnd, &paint);
-            return TRUE;
-        }
-        case WM_PRINTCLIENT:
-            DoPaint(reinterpret_cast<HDC>(wParam));
-            return TRUE;
     }
     return FALSE;
 }
 
-void RegisterStaticEx() { RegisterControlCreator(L"CZelGuiXmlStaticEx", &CreateXmlStaticEx); }
+void RegisterStaticEx() { RegisterControlCreator(L"CZelGuiXmlStaticEx", &CreateControlFromXml<CZelGuiStaticEx>); }
 
 }  // namespace ZelGui

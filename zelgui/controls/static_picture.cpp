@@ -9,10 +9,6 @@
 namespace ZelGui {
 namespace {
 
-std::unique_ptr<CZelGuiWnd> CreateXmlPicture(const CZelGuiXmlElement& element, HWND parent, UINT idOverride) {
-    return CZelGuiStaticPicture::CreateFromXml(element, parent, idOverride);
-}
-
 }  // namespace
 
 std::unique_ptr<CZelGuiStaticPicture> CZelGuiStaticPicture::CreateFromXml(const CZelGuiXmlElement& element,
@@ -46,6 +42,6 @@ BOOL CZelGuiStaticPicture::ProcessWindowMessage(HWND hWnd, UINT message, WPARAM,
     return TRUE;
 }
 
-void RegisterStaticPicture() { RegisterControlCreator(L"CZelGuiXmlPicture", &CreateXmlPicture); }
+void RegisterStaticPicture() { RegisterControlCreator(L"CZelGuiXmlPicture", &CreateControlFromXml<CZelGuiStaticPicture>); }
 
 }  // namespace ZelGui

@@ -8,6 +8,7 @@
 #include "zelgui/directui/win/scoped_gdi.h"
 #include "zelgui/list/layout_content.h"
 #include "zelgui/wnd/control_factory.h"
+#include "zelgui/wnd/paint_messages.h"
 
 namespace ZelGui {
 namespace {
@@ -121,17 +122,8 @@ template <class T>
 BOOL CZelGuiTableCtrlExImpl<T>::ProcessWindowMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam,
                                                      LRESULT& result) {
     result = 0;
+    if (AnswerPaintMessages(hWnd, message, wParam, [this](HDC dc) { DoPaint(dc); })) return TRUE;
     switch (message) {
-        case WM_PAINT: {
-            PAINTSTRUCT paint;
-            HDC dc = BeginPaint(hWnd, &paint);
-            DoPaint(dc);
-            EndPaint(hWnd, &paint);
-            return TRUE;
-        }
-        case WM_PRINTCLIENT:
-            DoPaint(reinterpret_cast<HDC>(wParam));
-            return TRUE;
         case WM_ERASEBKGND:
             result = 1;
             return TRUE;

@@ -29,6 +29,13 @@ using ZelControlCreator = std::unique_ptr<CZelGuiWnd> (*)(const CZelGuiXmlElemen
                                                           UINT idOverride);
 using ZelDirectUICreator = std::unique_ptr<IZelGuiDirectUI> (*)();
 
+// The creator of a control class T that makes itself with a static
+// CreateFromXml(element, parent, idOverride) returning its own pointer type.
+template <class T>
+std::unique_ptr<CZelGuiWnd> CreateControlFromXml(const CZelGuiXmlElement& element, HWND parent, UINT idOverride) {
+    return T::CreateFromXml(element, parent, idOverride);
+}
+
 // A later registration of the same class name replaces the earlier one.
 void RegisterControlCreator(const std::wstring& className, ZelControlCreator creator);
 void RegisterDirectUICreator(const std::wstring& className, ZelDirectUICreator creator);

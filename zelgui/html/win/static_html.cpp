@@ -4,6 +4,7 @@
 #include "zelgui/html/static_html_styles.h"
 #include "zelgui/html/win/zel_draw_manager.h"
 #include "zelgui/wnd/control_factory.h"
+#include "zelgui/wnd/paint_messages.h"
 #include "zelgui/xml/win/global_res.h"
 
 namespace ZelGui {
@@ -108,6 +109,7 @@ void CZelGuiStaticHtml::ClickTest(POINT client) {
 
 BOOL CZelGuiStaticHtml::ProcessWindowMessage(HWND, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     result = 0;
+    if (AnswerPaintMessages(m_hWnd, message, wParam, [this](HDC dc) { Paint(dc); })) return TRUE;
     switch (message) {
         case WM_CREATE:
             OnCreate();
@@ -138,16 +140,6 @@ BOOL CZelGuiStaticHtml::ProcessWindowMessage(HWND, UINT message, WPARAM wParam, 
         // and the static would let the mouse through to the parent: links must see it.
         case WM_NCHITTEST:
             result = HTCLIENT;
-            return TRUE;
-        case WM_PAINT: {
-            PAINTSTRUCT paint;
-            HDC dc = ::BeginPaint(m_hWnd, &paint);
-            Paint(dc);
-            ::EndPaint(m_hWnd, &paint);
-            return TRUE;
-        }
-        case WM_PRINTCLIENT:
-            Paint(reinterpret_cast<HDC>(wParam));
             return TRUE;
         case WM_MOUSEMOVE: {
             TRACKMOUSEEVENT track = {sizeof track, TME_LEAVE, m_hWnd, 0};
