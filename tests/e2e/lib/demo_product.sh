@@ -25,14 +25,25 @@ from_console() { iconv -f GBK -t UTF-8 | tr -d '\r'; }
 reg_value() { wine reg query "$1" /v "$2" 2>/dev/null | from_console | sed -n "s/^ *$2 *REG_SZ *//p"; }
 listed() { wine uninstaller --list 2>/dev/null | from_console | grep -qF "$name"; }
 has_key() { wine reg query "$1" >/dev/null 2>&1; }
-line_of() { grep -nxF "$1" "$log" | head -n 1 | cut -d: -f1; }
+poll() { # TRIES COMMAND...: retries every 0.25 s
+  local tries=$1 _
+  shift
+  for _ in $(seq "$tries"); do "$@" && return 0; sleep 0.25; done
+  return 1
+}
+# The engines wait for few actions, so a program may leave its trace after
+# the setup program has ended: a trace gets 20 s to appear.
+eventually() { poll 80 "$@"; }
+has_line() { grep -qxF "$1" "$log" 2>/dev/null; }
+await_line() { eventually has_line "$1"; }
+line_of() { await_line "$1" && grep -nxF "$1" "$log" | head -n 1 | cut -d: -f1; }
 before() {
   local a b
   a=$(line_of "$1") b=$(line_of "$2")
   [ -n "$a" ] && [ -n "$b" ] && [ "$a" -lt "$b" ] || fail "log: '$1' does not come before '$2'"
 }
-logged() { grep -qxF "$1" "$log" || fail "log has no '$1'"; }
-not_logged() { ! grep -qxF "$1" "$log" 2>/dev/null || fail "log has '$1'"; }
+logged() { await_line "$1" || fail "log has no '$1' in: $(tr '\n' '|' < "$log")"; }
+not_logged() { ! has_line "$1" || fail "log has '$1'"; }
 shortcut() { shortcut_check "$@" || fail "see above"; }
 
 # The product as an installation leaves it (after the oncomplete actions).
@@ -46,7 +57,7 @@ check_product_installed() {
   [ "$(reg_value "$registration" UninstallString)" = "\"$folder\\zoruninstall.exe\" /uninstall" ] || fail "UninstallString"
   [ "$(reg_value "$run_key" zortray)" = "\"$folder\\zortray.exe\"" ] || fail "the Run value"
   listed || fail "not in the list of installed programs"
-  has_key "$product_key" || fail "zorcore -installproduct left no product key"
+  eventually has_key "$product_key" || fail "zorcore -installproduct left no product key"
 
   shortcut "$start_menu/$name/Korvane.lnk" "$folder\\zormain.exe" ""
   shortcut "$start_menu/$name/卸载 Korvane.lnk" "$folder\\zoruninstall.exe" "/uninstall"
