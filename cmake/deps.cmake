@@ -20,11 +20,23 @@ target_link_libraries(lzma_enc PUBLIC Threads::Threads)
 
 if(WIN32)
   file(GLOB ZOR_TINYXML_DIRS "${PROJECT_SOURCE_DIR}/deps/tinyxml-*")
-  list(GET ZOR_TINYXML_DIRS 0 ZOR_TINYXML)
+  list(GET ZOR_TINYXML_DIRS 0 ZOR_TINYXML_SOURCE)
+  # Every stub byte travels in every package, and the library's stream
+  # operators alone pull the C++ runtime's locale machinery (over a megabyte)
+  # into the program, which uses no streams: the win32 tree compiles the
+  # library without its STL interface, taking back Debian's patch that forces it.
+  set(ZOR_TINYXML ${CMAKE_BINARY_DIR}/tinyxml)
+  file(REMOVE_RECURSE ${ZOR_TINYXML})
+  file(COPY ${ZOR_TINYXML_SOURCE}/ DESTINATION ${ZOR_TINYXML} FILES_MATCHING PATTERN "*.h" PATTERN "*.cpp")
+  execute_process(
+    COMMAND patch -R -p1 -s -i ${ZOR_TINYXML_SOURCE}/debian/patches/enforce-use-stl.patch
+    WORKING_DIRECTORY ${ZOR_TINYXML} RESULT_VARIABLE ZOR_TINYXML_PATCH)
+  if(NOT ZOR_TINYXML_PATCH EQUAL 0)
+    message(FATAL_ERROR "TinyXML: cannot take back Debian's enforce-use-stl.patch")
+  endif()
   add_library(tinyxml STATIC ${ZOR_TINYXML}/tinyxml.cpp ${ZOR_TINYXML}/tinystr.cpp
     ${ZOR_TINYXML}/tinyxmlerror.cpp ${ZOR_TINYXML}/tinyxmlparser.cpp)
   target_include_directories(tinyxml SYSTEM PUBLIC ${ZOR_TINYXML})
-  target_compile_definitions(tinyxml PUBLIC TIXML_USE_STL)
   target_compile_options(tinyxml PRIVATE -w)
 
   set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)

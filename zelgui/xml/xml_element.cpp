@@ -53,7 +53,7 @@ CZelGuiXmlElement CZelGuiXmlElement::NextSiblingElement() const {
 
 bool CZelGuiXmlElement::GetTagName(std::wstring& out) const {
     if (!m_element) return false;
-    out = Utf8ToWide(m_element->ValueStr());
+    out = Utf8ToWide(m_element->Value());
     return true;
 }
 
