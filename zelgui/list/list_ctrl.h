@@ -35,6 +35,7 @@ struct ZelListNotify {
 
 class CZelGuiListImpl : public CZelGuiWndImpl<CZelGuiListImpl, CZelGuiWnd, CZelGuiCreateWnd>, public IListEditorOwner {
 public:
+    static const wchar_t* GetWndClassName() { return L"ListCtrl"; }
     CZelGuiListImpl();
     CZelGuiListImpl(const CZelGuiListImpl&) = delete;
     CZelGuiListImpl& operator=(const CZelGuiListImpl&) = delete;

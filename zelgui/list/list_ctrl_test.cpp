@@ -318,6 +318,32 @@ TEST_F(ReportListTest, ColumnAndRowChildrenOfTheLayoutFillTheList) {
     ::DestroyWindow(dialog.m_hWnd);
 }
 
+// Other programs find these controls by their window classes.
+TEST_F(ReportListTest, EveryListControlHasItsDeclaredWindowClass) {
+    static const char kAllThree[] =
+        "<Dlg Style='0' Caption='All' Width='620' Height='300'>"
+        "<ID_OPTIONS ClassName='CZelGuiXmlOptionListCtrl' Left='0' Top='0' Width='200' Height='100'/>"
+        "<ID_STRIP ClassName='CZelGuiXmlTableCtrlEx' Left='0' Top='100' Width='200' Height='30'/>"
+        "<ID_LIST ClassName='CZelGuiXmlListCtrlEx' Left='0' Top='130' Width='200' Height='100'/>"
+        "</Dlg>";
+    ReportDialog dialog;
+    ASSERT_NE(nullptr, MakeList(dialog, kAllThree, sizeof kAllThree - 1));
+    const struct {
+        const wchar_t* id;
+        const wchar_t* windowClass;
+    } cases[] = {{L"ID_OPTIONS", L"ZelGuiOptionListCtrl"},
+                 {L"ID_STRIP", L"CZelGuiTableCtrlEx"},
+                 {L"ID_LIST", L"ListCtrl"}};
+    for (const auto& c : cases) {
+        const CZelGuiWnd* control = dialog.Children().FindControl(c.id);
+        ASSERT_NE(nullptr, control) << c.id;
+        wchar_t windowClass[64] = {};
+        ::GetClassNameW(control->m_hWnd, windowClass, 64);
+        EXPECT_STREQ(c.windowClass, windowClass);
+    }
+    ::DestroyWindow(dialog.m_hWnd);
+}
+
 TEST_F(ReportListTest, PrintingTheClientPaintsTheCells) {
     m_list->SelectRow(0);
     Canvas canvas(600, 260);

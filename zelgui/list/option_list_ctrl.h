@@ -40,6 +40,7 @@ constexpr COLORREF kOptionFocusColor = RGB(127, 202, 254);
 template <class T>
 class CZelGuiOptionListCtrlT : public CZelGuiWndImpl<T, CZelGuiWnd, CZelGuiCreateWnd> {
 public:
+    static const wchar_t* GetWndClassName() { return L"ZelGuiOptionListCtrl"; }
     CZelGuiOptionListCtrlT();
     CZelGuiOptionListCtrlT(const CZelGuiOptionListCtrlT&) = delete;
     CZelGuiOptionListCtrlT& operator=(const CZelGuiOptionListCtrlT&) = delete;

@@ -27,6 +27,7 @@ constexpr UINT kTableDialogCode = DLGC_WANTARROWS | DLGC_WANTALLKEYS;
 template <class T>
 class CZelGuiTableCtrlExImpl : public CZelGuiWndImpl<T, CZelGuiWnd, CZelGuiCreateWnd> {
 public:
+    static const wchar_t* GetWndClassName() { return L"CZelGuiTableCtrlEx"; }
     CZelGuiTableCtrlExImpl();
 
     int AddItem(const std::wstring& text);

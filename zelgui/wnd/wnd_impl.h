@@ -39,6 +39,8 @@ class CZelGuiWndImpl : public TBase, public CZelGuiMessageRouter {
 public:
     // A class that superclasses a standard control hides this with the control's class name.
     static const wchar_t* GetSuperclassName() { return nullptr; }
+    // A class whose windows others find by class name hides this with that name.
+    static const wchar_t* GetWndClassName() { return nullptr; }
 
     template <class... TArgs>
     HWND Create(TArgs&&... args) {
@@ -67,12 +69,13 @@ private:
         WNDPROC superclassProc = nullptr;
     };
 
-    // Registered once per class; the name is made from a per-class address.
+    // Registered once per class; unless declared, the name is made from a per-class address.
     static const ClassInfo& RegisteredClass() {
         static const ClassInfo info = [] {
             ClassInfo made;
             static const char kTag = 0;
-            made.name = L"ZelGui" + std::to_wstring(reinterpret_cast<UINT_PTR>(&kTag));
+            const wchar_t* declared = T::GetWndClassName();
+            made.name = declared ? declared : L"ZelGui" + std::to_wstring(reinterpret_cast<UINT_PTR>(&kTag));
             WNDCLASSEXW wc = {};
             wc.cbSize = sizeof wc;
             const wchar_t* superclass = T::GetSuperclassName();
@@ -88,6 +91,11 @@ private:
             wc.hInstance = CZelGuiAppModule::Instance().GetModuleInstance();
             wc.lpszClassName = made.name.c_str();
             made.atom = ::RegisterClassExW(&wc);
+            // Two instantiations of one control template declare the same name;
+            // the window procedure is the same, so the first registration serves both.
+            if (!made.atom && declared && ::GetLastError() == ERROR_CLASS_ALREADY_EXISTS) {
+                made.atom = static_cast<ATOM>(::GetClassInfoExW(wc.hInstance, declared, &wc));
+            }
             return made;
         }();
         return info;
