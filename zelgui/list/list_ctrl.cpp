@@ -17,6 +17,7 @@ namespace {
 
 constexpr int kDragThreshold = 4;
 constexpr int kWheelRows = 3;
+constexpr int kHorizontalLine = 20;  // pixels per scroll-bar arrow click
 constexpr int kComboDropRows = 6;
 constexpr UINT kCellTextFormat = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX;
 
@@ -88,6 +89,7 @@ void CZelGuiListImpl::Redraw() {
 
 int CZelGuiListImpl::InsertColumn(const ZelListColumn& column) {
     const int index = m_data.AddColumn(column);
+    if (IsWindow()) UpdateScrollBar();
     Redraw();
     return index;
 }
@@ -143,6 +145,7 @@ ZelReportGeometry CZelGuiListImpl::Geometry() const {
     geometry.headerHeight = HeaderHeight();
     geometry.rowHeight = m_rowHeight;
     geometry.firstRow = m_firstRow;
+    geometry.scrollLeft = m_scrollLeft;
     return geometry;
 }
 
@@ -183,6 +186,10 @@ void CZelGuiListImpl::UpdateScrollBar() {
     info.nPage = static_cast<UINT>(VisibleRows());
     info.nPos = m_firstRow;
     SetScrollInfo(m_hWnd, SB_VERT, &info, TRUE);
+    info.nMax = ReportWidth(Geometry()) - 1;
+    info.nPage = static_cast<UINT>(ClientWidth());
+    info.nPos = m_scrollLeft;
+    SetScrollInfo(m_hWnd, SB_HORZ, &info, TRUE);
 }
 
 void CZelGuiListImpl::ScrollToRow(int row) {
@@ -216,10 +223,58 @@ void CZelGuiListImpl::OnVScroll(int request) {
     }
 }
 
+int CZelGuiListImpl::ClientWidth() const {
+    RECT client{};
+    GetClientRect(m_hWnd, &client);
+    return client.right;
+}
+
+void CZelGuiListImpl::ScrollToLeft(int left) {
+    const int clamped = ClampScrollLeft(Geometry(), ClientWidth(), left);
+    if (clamped == m_scrollLeft) return;
+    if (IsEditing()) EndEdit(true);
+    m_scrollLeft = clamped;
+    SetScrollPos(m_hWnd, SB_HORZ, clamped, TRUE);
+    Redraw();
+}
+
+// The smallest scroll that shows the whole column, or its left part when it is wider than the list.
+void CZelGuiListImpl::ScrollColumnIntoView(int column) {
+    const LayoutRect span = ColumnSpan(Geometry(), PositionOf(column), 0, 0);
+    const int columnLeft = span.left + m_scrollLeft;
+    const int columnRight = span.right + m_scrollLeft;
+    int wanted = m_scrollLeft;
+    if (columnRight > wanted + ClientWidth()) wanted = columnRight - ClientWidth();
+    if (columnLeft < wanted) wanted = columnLeft;
+    ScrollToLeft(wanted);
+}
+
+void CZelGuiListImpl::OnHScroll(int request) {
+    switch (request) {
+        case SB_LINELEFT:
+            return ScrollToLeft(m_scrollLeft - kHorizontalLine);
+        case SB_LINERIGHT:
+            return ScrollToLeft(m_scrollLeft + kHorizontalLine);
+        case SB_PAGELEFT:
+            return ScrollToLeft(m_scrollLeft - ClientWidth());
+        case SB_PAGERIGHT:
+            return ScrollToLeft(m_scrollLeft + ClientWidth());
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION: {
+            SCROLLINFO info{};
+            info.cbSize = sizeof info;
+            info.fMask = SIF_TRACKPOS;
+            GetScrollInfo(m_hWnd, SB_HORZ, &info);
+            return ScrollToLeft(info.nTrackPos);
+        }
+    }
+}
+
 bool CZelGuiListImpl::EditCell(int row, int column) {
     if (row < 0 || row >= m_data.RowCount() || column < 0 || column >= m_data.ColumnCount()) return false;
     if (IsEditing()) EndEdit(true);
     if (row < m_firstRow || row >= m_firstRow + VisibleRows()) ScrollToRow(row);
+    ScrollColumnIntoView(column);
     const ZelListColumn& described = m_data.Column(column);
     const RECT cell = ClientCell(row, column);
     const std::wstring& text = m_data.CellText(row, column);
@@ -460,9 +515,19 @@ void CZelGuiListImpl::CloseThemes() {
     m_headerTheme = m_progressTheme = nullptr;
 }
 
+bool CZelGuiListImpl::EditSelectedRow() {
+    if (m_selectedRow == kNoRow) return false;
+    for (int column : m_data.ColumnOrder()) {
+        if (EditCell(m_selectedRow, column)) return true;
+    }
+    return false;
+}
+
 void CZelGuiListImpl::OnKeyDown(UINT key) {
     if (key == VK_UP) SelectByUser(m_selectedRow == kNoRow ? 0 : m_selectedRow - 1);
     if (key == VK_DOWN) SelectByUser(m_selectedRow + 1);
+    // F2 is the keyboard's way into an edit, as in the system's own lists.
+    if (key == VK_F2) EditSelectedRow();
 }
 
 BOOL CZelGuiListImpl::ProcessWindowMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
@@ -497,9 +562,13 @@ BOOL CZelGuiListImpl::ProcessWindowMessage(HWND hWnd, UINT message, WPARAM wPara
             return TRUE;
         case WM_SIZE:
             UpdateScrollBar();
+            ScrollToLeft(m_scrollLeft);
             return FALSE;
         case WM_VSCROLL:
             OnVScroll(LOWORD(wParam));
+            return TRUE;
+        case WM_HSCROLL:
+            OnHScroll(LOWORD(wParam));
             return TRUE;
         case WM_MOUSEWHEEL:
             ScrollToRow(m_firstRow - GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA * kWheelRows);

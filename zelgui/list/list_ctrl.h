@@ -56,6 +56,8 @@ public:
 
     // Starts the column's editor over the cell; false when it has none or the cell does not exist.
     bool EditCell(int row, int column);
+    // Edits the selected row's first cell, in display order, that has an editor.
+    bool EditSelectedRow();
     bool IsEditing() const;
     void EndEdit(bool accepted) override;
 
@@ -78,6 +80,10 @@ private:
     void UpdateScrollBar();
     void ScrollToRow(int row);
     void OnVScroll(int request);
+    int ClientWidth() const;
+    void ScrollToLeft(int left);
+    void ScrollColumnIntoView(int column);
+    void OnHScroll(int request);
     std::wstring EditorText(ZelCellEditor editor) const;
     COLORREF CellBackground(int row, int column) const;
     void PaintHeader(HDC dc, int position);
@@ -99,6 +105,7 @@ private:
     int m_rowHeight;
     int m_selectedRow = kNoRow;
     int m_firstRow = 0;
+    int m_scrollLeft = 0;
     CListEdit m_edit;
     CListCombo m_combo;
     CListDate m_date;

@@ -264,6 +264,36 @@ TEST_F(ReportListTest, AClickSelectsAndASecondClickOnTheSelectedRowEdits) {
     EXPECT_FALSE(m_list->IsEditing()) << "a column without editor";
 }
 
+TEST_F(ReportListTest, ArrowsMoveTheSelectionAndF2EditsItsFirstEditableCellInDisplayOrder) {
+    ASSERT_TRUE(m_list->MoveColumn(kDone, 0)) << "a column without editor shows first";
+    for (UINT key : {VK_DOWN, VK_DOWN, VK_DOWN, VK_UP}) m_list->SendMessage(WM_KEYDOWN, key, 0);
+    EXPECT_EQ(1, m_list->SelectedRow());
+    EXPECT_FALSE(m_list->IsEditing());
+    m_list->SendMessage(WM_KEYDOWN, VK_F2, 0);
+    ASSERT_TRUE(m_list->IsEditing());
+    EXPECT_EQ(L"alpha with a name far too long for its cell", TextOf(::GetFocus()));
+}
+
+TEST_F(ReportListTest, WideColumnsScrollSidewaysAndAnEditBringsItsCellIntoView) {
+    m_list->InsertColumn(Described(L"Notes", 300, ZelCellFormat::kText, ZelCellEditor::kEdit));
+    const int reportWidth = 560 + 300;
+    RECT client{};
+    ::GetClientRect(m_list->m_hWnd, &client);
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_RANGE | SIF_PAGE;
+    ASSERT_TRUE(::GetScrollInfo(m_list->m_hWnd, SB_HORZ, &info));
+    EXPECT_EQ(reportWidth - 1, info.nMax);
+    EXPECT_EQ(static_cast<UINT>(client.right), info.nPage);
+
+    m_list->SendMessage(WM_HSCROLL, SB_PAGERIGHT, 0);
+    EXPECT_EQ(reportWidth - client.right, m_list->Geometry().scrollLeft);
+    EXPECT_EQ(client.right, HeaderRect(m_list->Geometry(), 6).right) << "the last column ends at the right edge";
+    ASSERT_TRUE(m_list->EditCell(0, kName));
+    EXPECT_EQ(0, m_list->Geometry().scrollLeft);
+    EXPECT_EQ(L"beta", TextOf(::GetFocus()));
+}
+
 TEST_F(ReportListTest, TitleTipShowsTheWholeTextOfACutOffCellOnly) {
     Press(WM_MOUSEMOVE, CenterOf(1, kName));
     EXPECT_TRUE(m_list->m_titleTip.IsShown());

@@ -6,7 +6,7 @@ namespace ZelGui {
 namespace {
 
 int ColumnLeft(const ZelReportGeometry& geometry, int position) {
-    int left = 0;
+    int left = -geometry.scrollLeft;
     for (int i = 0; i < position; ++i) left += geometry.widths[static_cast<size_t>(i)];
     return left;
 }
@@ -14,6 +14,18 @@ int ColumnLeft(const ZelReportGeometry& geometry, int position) {
 int ColumnCount(const ZelReportGeometry& geometry) { return static_cast<int>(geometry.widths.size()); }
 
 }  // namespace
+
+int ReportWidth(const ZelReportGeometry& geometry) {
+    int width = 0;
+    for (int column : geometry.widths) width += column;
+    return width;
+}
+
+int ClampScrollLeft(const ZelReportGeometry& geometry, int clientWidth, int wanted) {
+    const int widest = ReportWidth(geometry) - clientWidth;
+    if (wanted > widest) wanted = widest;
+    return wanted < 0 ? 0 : wanted;
+}
 
 LayoutRect ColumnSpan(const ZelReportGeometry& geometry, int position, int top, int bottom) {
     const int left = ColumnLeft(geometry, position);

@@ -1,6 +1,7 @@
 // Where the report list's header and cells lie (hit-testing, drop gaps of a
 // dragged column, progress bars, cut-off text) for given column widths, row
-// height and first row shown. Pure arithmetic; misses give kNoCell parts.
+// height, first row shown and horizontal scroll. Pure arithmetic; misses give
+// kNoCell parts.
 #pragma once
 
 #include <vector>
@@ -17,7 +18,8 @@ struct ZelReportGeometry {
     std::vector<int> widths;  // in display order
     int headerHeight = 0;
     int rowHeight = 0;
-    int firstRow = 0;  // the row shown right under the header
+    int firstRow = 0;    // the row shown right under the header
+    int scrollLeft = 0;  // pixels of the columns scrolled out on the left
 };
 
 struct ZelCellHit {
@@ -29,6 +31,11 @@ struct ZelCellHit {
 inline bool operator==(const ZelCellHit& a, const ZelCellHit& b) {
     return a.row == b.row && a.position == b.position && a.onHeader == b.onHeader;
 }
+
+// The width of all columns side by side.
+int ReportWidth(const ZelReportGeometry& geometry);
+// wanted brought into 0 .. the scroll that shows the last column's right edge at clientWidth.
+int ClampScrollLeft(const ZelReportGeometry& geometry, int clientWidth, int wanted);
 
 LayoutRect ColumnSpan(const ZelReportGeometry& geometry, int position, int top, int bottom);
 LayoutRect HeaderRect(const ZelReportGeometry& geometry, int position);

@@ -57,6 +57,28 @@ TEST(ReportLayoutTest, ADraggedColumnDropsIntoTheNearestGap) {
     for (const auto& m : moves) EXPECT_EQ(m.target, DropTarget(m.from, m.gap)) << m.from << " to gap " << m.gap;
 }
 
+TEST(ReportLayoutTest, HorizontalScrollMovesHeaderCellsHitsAndGapsAlike) {
+    ZelReportGeometry scrolled = Geometry();
+    scrolled.scrollLeft = 120;
+    EXPECT_EQ((LayoutRect{-20, 0, 30, 24}), HeaderRect(scrolled, 1));
+    EXPECT_EQ((LayoutRect{30, 24, 110, 52}), CellRect(scrolled, 0, 2));
+    EXPECT_EQ((ZelCellHit{0, 1, false}), HitTestReport(scrolled, 4, 0, 30));
+    EXPECT_EQ((ZelCellHit{0, 2, false}), HitTestReport(scrolled, 4, 30, 30));
+    EXPECT_EQ(2, DropGap(scrolled, 40));
+}
+
+TEST(ReportLayoutTest, ScrollStopsAtTheLeftEdgeAndWhereTheLastColumnEndsAtTheClientsRight) {
+    EXPECT_EQ(230, ReportWidth(Geometry()));
+    const struct {
+        int clientWidth;
+        int wanted;
+        int clamped;
+    } cases[] = {{200, -5, 0}, {200, 10, 10}, {200, 31, 30}, {300, 10, 0}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.clamped, ClampScrollLeft(Geometry(), c.clientWidth, c.wanted)) << c.clientWidth << "," << c.wanted;
+    }
+}
+
 TEST(ReportLayoutTest, ProgressFillsItsShareOfTheInnerCell) {
     const LayoutRect cell{10, 0, 114, 20};  // inner: 12..112, 100 wide
     const struct {
