@@ -25,15 +25,20 @@ if(WIN32)
   # operators alone pull the C++ runtime's locale machinery (over a megabyte)
   # into the program, which uses no streams: the win32 tree compiles the
   # library without its STL interface, taking back Debian's patch that forces it.
-  set(ZOR_TINYXML ${CMAKE_BINARY_DIR}/tinyxml)
-  file(REMOVE_RECURSE ${ZOR_TINYXML})
-  file(COPY ${ZOR_TINYXML_SOURCE}/ DESTINATION ${ZOR_TINYXML} FILES_MATCHING PATTERN "*.h" PATTERN "*.cpp")
+  set(ZOR_TINYXML_WORK ${CMAKE_BINARY_DIR}/tinyxml-work)
+  file(REMOVE_RECURSE ${ZOR_TINYXML_WORK})
+  file(COPY ${ZOR_TINYXML_SOURCE}/ DESTINATION ${ZOR_TINYXML_WORK} FILES_MATCHING PATTERN "*.h" PATTERN "*.cpp")
   execute_process(
     COMMAND patch -R -p1 -s -i ${ZOR_TINYXML_SOURCE}/debian/patches/enforce-use-stl.patch
-    WORKING_DIRECTORY ${ZOR_TINYXML} RESULT_VARIABLE ZOR_TINYXML_PATCH)
+    WORKING_DIRECTORY ${ZOR_TINYXML_WORK} RESULT_VARIABLE ZOR_TINYXML_PATCH)
   if(NOT ZOR_TINYXML_PATCH EQUAL 0)
     message(FATAL_ERROR "TinyXML: cannot take back Debian's enforce-use-stl.patch")
   endif()
+  set(ZOR_TINYXML ${CMAKE_BINARY_DIR}/tinyxml)
+  foreach(name tinyxml.h tinystr.h tinyxml.cpp tinystr.cpp tinyxmlerror.cpp tinyxmlparser.cpp)
+    # Written only when changed: configuring again rebuilds nothing.
+    configure_file(${ZOR_TINYXML_WORK}/${name} ${ZOR_TINYXML}/${name} COPYONLY)
+  endforeach()
   add_library(tinyxml STATIC ${ZOR_TINYXML}/tinyxml.cpp ${ZOR_TINYXML}/tinystr.cpp
     ${ZOR_TINYXML}/tinyxmlerror.cpp ${ZOR_TINYXML}/tinyxmlparser.cpp)
   target_include_directories(tinyxml SYSTEM PUBLIC ${ZOR_TINYXML})
