@@ -10,6 +10,7 @@
 #include "zelgui/list/layout_content.h"
 #include "zelgui/list/print_children.h"
 #include "zelgui/wnd/control_factory.h"
+#include "zelgui/wnd/scroll_request.h"
 #include "zelgui/xml/win/global_res.h"
 
 namespace ZelGui {
@@ -192,35 +193,22 @@ void CZelGuiListImpl::UpdateScrollBar() {
     SetScrollInfo(m_hWnd, SB_HORZ, &info, TRUE);
 }
 
-void CZelGuiListImpl::ScrollToRow(int row) {
-    const int lowest = m_data.RowCount() > VisibleRows() ? m_data.RowCount() - VisibleRows() : 0;
-    const int clamped = row < 0 ? 0 : (row > lowest ? lowest : row);
-    if (clamped == m_firstRow) return;
+// An open edit is accepted first: its cell moves away.
+void CZelGuiListImpl::MoveScroll(int bar, int& position, int clamped) {
+    if (clamped == position) return;
     if (IsEditing()) EndEdit(true);
-    m_firstRow = clamped;
-    SetScrollPos(m_hWnd, SB_VERT, clamped, TRUE);
+    position = clamped;
+    SetScrollPos(m_hWnd, bar, clamped, TRUE);
     Redraw();
 }
 
+void CZelGuiListImpl::ScrollToRow(int row) {
+    const int lowest = m_data.RowCount() > VisibleRows() ? m_data.RowCount() - VisibleRows() : 0;
+    MoveScroll(SB_VERT, m_firstRow, row < 0 ? 0 : (row > lowest ? lowest : row));
+}
+
 void CZelGuiListImpl::OnVScroll(int request) {
-    switch (request) {
-        case SB_LINEUP:
-            return ScrollToRow(m_firstRow - 1);
-        case SB_LINEDOWN:
-            return ScrollToRow(m_firstRow + 1);
-        case SB_PAGEUP:
-            return ScrollToRow(m_firstRow - VisibleRows());
-        case SB_PAGEDOWN:
-            return ScrollToRow(m_firstRow + VisibleRows());
-        case SB_THUMBTRACK:
-        case SB_THUMBPOSITION: {
-            SCROLLINFO info{};
-            info.cbSize = sizeof info;
-            info.fMask = SIF_TRACKPOS;
-            GetScrollInfo(m_hWnd, SB_VERT, &info);
-            return ScrollToRow(info.nTrackPos);
-        }
-    }
+    ScrollToRow(ScrollRequestTarget(m_hWnd, SB_VERT, request, m_firstRow, {1, VisibleRows(), m_data.RowCount()}));
 }
 
 int CZelGuiListImpl::ClientWidth() const {
@@ -230,12 +218,7 @@ int CZelGuiListImpl::ClientWidth() const {
 }
 
 void CZelGuiListImpl::ScrollToLeft(int left) {
-    const int clamped = ClampScrollLeft(Geometry(), ClientWidth(), left);
-    if (clamped == m_scrollLeft) return;
-    if (IsEditing()) EndEdit(true);
-    m_scrollLeft = clamped;
-    SetScrollPos(m_hWnd, SB_HORZ, clamped, TRUE);
-    Redraw();
+    MoveScroll(SB_HORZ, m_scrollLeft, ClampScrollLeft(Geometry(), ClientWidth(), left));
 }
 
 // The smallest scroll that shows the whole column, or its left part when it is wider than the list.
@@ -250,24 +233,8 @@ void CZelGuiListImpl::ScrollColumnIntoView(int column) {
 }
 
 void CZelGuiListImpl::OnHScroll(int request) {
-    switch (request) {
-        case SB_LINELEFT:
-            return ScrollToLeft(m_scrollLeft - kHorizontalLine);
-        case SB_LINERIGHT:
-            return ScrollToLeft(m_scrollLeft + kHorizontalLine);
-        case SB_PAGELEFT:
-            return ScrollToLeft(m_scrollLeft - ClientWidth());
-        case SB_PAGERIGHT:
-            return ScrollToLeft(m_scrollLeft + ClientWidth());
-        case SB_THUMBTRACK:
-        case SB_THUMBPOSITION: {
-            SCROLLINFO info{};
-            info.cbSize = sizeof info;
-            info.fMask = SIF_TRACKPOS;
-            GetScrollInfo(m_hWnd, SB_HORZ, &info);
-            return ScrollToLeft(info.nTrackPos);
-        }
-    }
+    const ZelScrollSteps steps{kHorizontalLine, ClientWidth(), ReportWidth(Geometry())};
+    ScrollToLeft(ScrollRequestTarget(m_hWnd, SB_HORZ, request, m_scrollLeft, steps));
 }
 
 bool CZelGuiListImpl::EditCell(int row, int column) {

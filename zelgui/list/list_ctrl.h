@@ -78,6 +78,7 @@ private:
     RECT ClientCell(int row, int column) const;
     int VisibleRows() const;
     void UpdateScrollBar();
+    void MoveScroll(int bar, int& position, int clamped);
     void ScrollToRow(int row);
     void OnVScroll(int request);
     int ClientWidth() const;

@@ -11,6 +11,7 @@
 #include "zelgui/list/option_layout.h"
 #include "zelgui/list/print_children.h"
 #include "zelgui/wnd/control_factory.h"
+#include "zelgui/wnd/scroll_request.h"
 #include "zelgui/xml/win/global_res.h"
 
 namespace ZelGui {
@@ -207,29 +208,8 @@ void CZelGuiOptionListCtrlT<T>::OnKeyDown(UINT key) {
 
 template <class T>
 void CZelGuiOptionListCtrlT<T>::OnVScroll(int request) {
-    const int page = Client().bottom;
-    switch (request) {
-        case SB_LINEUP:
-            return ScrollTo(m_scrollTop - kScrollLine);
-        case SB_LINEDOWN:
-            return ScrollTo(m_scrollTop + kScrollLine);
-        case SB_PAGEUP:
-            return ScrollTo(m_scrollTop - page);
-        case SB_PAGEDOWN:
-            return ScrollTo(m_scrollTop + page);
-        case SB_TOP:
-            return ScrollTo(0);
-        case SB_BOTTOM:
-            return ScrollTo(m_model.TotalHeight());
-        case SB_THUMBTRACK:
-        case SB_THUMBPOSITION: {
-            SCROLLINFO info{};
-            info.cbSize = sizeof info;
-            info.fMask = SIF_TRACKPOS;
-            GetScrollInfo(this->m_hWnd, SB_VERT, &info);
-            return ScrollTo(info.nTrackPos);
-        }
-    }
+    const ZelScrollSteps steps{kScrollLine, Client().bottom, m_model.TotalHeight()};
+    ScrollTo(ScrollRequestTarget(this->m_hWnd, SB_VERT, request, m_scrollTop, steps));
 }
 
 template <class T>
