@@ -1,7 +1,6 @@
 #include "package/toc.h"
 
 #include <cstring>
-#include <cwchar>
 
 namespace package {
 namespace {
@@ -80,28 +79,6 @@ Result DecodeToc(const uint8_t* data, size_t size, std::vector<TocEntry>& entrie
     }
     entries.swap(rows);
     return kSuccess;
-}
-
-bool IsSafeEntryName(const std::wstring& name) {
-    static const wchar_t kForbidden[] = L"<>:\"/|?*";
-    size_t componentStart = 0;
-    for (size_t i = 0; i <= name.size(); ++i) {
-        if (i == name.size() || name[i] == L'\\') {
-            const std::wstring component = name.substr(componentStart, i - componentStart);
-            // Empty components cover a leading "\", UNC paths and a trailing "\".
-            if (component.empty() || component == L"..") return false;
-            componentStart = i + 1;
-            continue;
-        }
-        if (name[i] < 0x20 || std::wcschr(kForbidden, name[i]) != nullptr) return false;
-    }
-    return true;
-}
-
-bool IsSafeUtf8EntryName(const std::string& name) {
-    std::wstring widened;
-    for (unsigned char c : name) widened.push_back(c);
-    return IsSafeEntryName(widened);
 }
 
 }  // namespace package

@@ -29,12 +29,4 @@ std::vector<uint8_t> EncodeToc(const std::vector<TocEntry>& entries);
 // table order on success and is empty otherwise.
 Result DecodeToc(const uint8_t* data, size_t size, std::vector<TocEntry>& entries);
 
-// A name that could leave the destination folder, or that Windows cannot
-// store as a file, makes the whole table damaged. Checked on the decoded
-// name: a double-byte character's trail byte may equal '\\' or '|'.
-bool IsSafeEntryName(const std::wstring& name);
-// The same for a UTF-8 name: UTF-8 never hides ASCII inside a multi-byte
-// character, and only ASCII decides.
-bool IsSafeUtf8EntryName(const std::string& name);
-
 }  // namespace package

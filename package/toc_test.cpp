@@ -85,16 +85,5 @@ TEST(Toc, DamagedTables) {
     }
 }
 
-TEST(Toc, EntryNamesThatCouldEscapeTheFolder) {
-    for (const wchar_t* safe : {L"setup.xml", L"images\\logo.png", L"a\\b\\c.d", L"..data", L"\u4E2D\u6587.txt"}) {
-        EXPECT_TRUE(IsSafeEntryName(safe)) << safe;
-    }
-    for (const wchar_t* unsafe : {L"", L"\\windows\\evil.dll", L"\\\\server\\share\\x", L"C:\\x", L"C:x",
-                                  L"..\\x", L"a\\..\\..\\x", L"a\\..", L"a/b", L"a|b", L"a*", L"a?", L"a\"b",
-                                  L"a<b", L"dir\\", L"a\\\\b", L"tab\tname"}) {
-        EXPECT_FALSE(IsSafeEntryName(unsafe)) << unsafe;
-    }
-}
-
 }  // namespace
 }  // namespace package

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "package/entry_name.h"
 #include "package/lzma_alone_decoder.h"
 #include "package/toc.h"
 #include "package/win/mem_stream.h"
@@ -21,13 +22,15 @@ std::wstring ModulePath(HMODULE module) {
     return std::wstring(path, length < MAX_PATH ? length : 0);
 }
 
+// A package made for another code page still installs: its names come out
+// as this system reads those bytes, the same way the setup script's do.
 std::wstring FromThreadCodePage(const std::string& bytes) {
     if (bytes.empty()) return std::wstring();
     const int size = static_cast<int>(bytes.size());
-    const int length = MultiByteToWideChar(CP_THREAD_ACP, MB_ERR_INVALID_CHARS, bytes.data(), size, nullptr, 0);
+    const int length = MultiByteToWideChar(CP_THREAD_ACP, 0, bytes.data(), size, nullptr, 0);
     if (length <= 0) return std::wstring();
     std::wstring name(length, L'\0');
-    MultiByteToWideChar(CP_THREAD_ACP, MB_ERR_INVALID_CHARS, bytes.data(), size, &name[0], length);
+    MultiByteToWideChar(CP_THREAD_ACP, 0, bytes.data(), size, &name[0], length);
     return name;
 }
 

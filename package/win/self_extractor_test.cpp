@@ -205,6 +205,25 @@ TEST_F(SelfExtractorTest, AFileHeldOpenFailsOnlyItsOwnEntry) {
     EXPECT_EQ(ReadBytes(folder / "docs" / "guide.txt"), Payload()[3].bytes);
 }
 
+TEST_F(SelfExtractorTest, ANameWindowsCannotStoreFailsOnlyItsOwnEntry) {
+    const fs::path file = EditedPackage(s_packed, "unstorable.exe", [](std::vector<zorpack::Resource>& resources) {
+        std::vector<uint8_t>& toc = FindFilesResource(resources, zorpack::ResourceString("TOC")).data;
+        std::vector<package::TocEntry> rows;
+        ASSERT_EQ(package::DecodeToc(toc.data(), toc.size(), rows), package::kSuccess);
+        for (package::TocEntry& row : rows) {
+            if (row.name == "bin\\core.bin") row.name = "bin\\co|re.bin";
+        }
+        toc = package::EncodeToc(rows);
+    });
+    Module module(file);
+    CSelfExtractor reader(module.Handle(), module.Path());
+    const fs::path folder = FreshFolder("unstorable");
+    CallbackLog log;
+    EXPECT_EQ(reader.ExtractAll(folder.wstring(), &CallbackLog::Record, &log), package::kExtractFailed);
+    EXPECT_EQ(log.calls.size(), 2 * Payload().size() - 1);
+    EXPECT_EQ(ReadBytes(folder / "docs" / "guide.txt"), Payload()[3].bytes);
+}
+
 TEST_F(SelfExtractorTest, ACorruptStreamFailsAndLeavesNoPartialFile) {
     const fs::path broken = EditedPackage(s_packed, "corrupt.exe", [](std::vector<zorpack::Resource>& resources) {
         std::vector<uint8_t>& stream = FindFilesResource(resources, zorpack::ResourceId(3)).data;
@@ -250,7 +269,7 @@ TEST_F(SelfExtractorTest, TablesThatAreMissingEmptyOrUnsafe) {
         {"parent.exe", {{0, 3, 20, "..\\evil.txt"}}, package::kPackageDamaged},
         {"rooted.exe", {{0, 3, 20, "\\evil.txt"}}, package::kPackageDamaged},
         {"drive.exe", {{0, 3, 20, "C:\\evil.txt"}}, package::kPackageDamaged},
-        {"reserved.exe", {{0, 3, 20, "a|b.txt"}}, package::kPackageDamaged},
+        {"device.exe", {{0, 3, 20, "docs\\con.txt"}}, package::kPackageDamaged},
     };
     for (const Case& c : cases) {
         const fs::path file = EditedPackage(s_packed, c.file, [&](auto& resources) { ReplaceToc(resources, c.toc); });

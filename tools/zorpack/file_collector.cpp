@@ -4,7 +4,7 @@
 #include <set>
 
 #include "package/package_format.h"
-#include "package/toc.h"
+#include "package/entry_name.h"
 #include "tools/zorpack/codepage.h"
 #include "tools/zorpack/file_error.h"
 
@@ -74,7 +74,7 @@ private:
         const std::string key = Folded(name);
         const bool fixedEntry = m_files.size() >= 2 && (key == package::kSetupScriptName || key == package::kLicenceName);
         if (fixedEntry) return;
-        if (!package::IsSafeUtf8EntryName(name)) {
+        if (!package::IsStorableUtf8EntryName(name)) {
             throw FileError(blame, "\"" + relative + "\" is not a relative file name inside the base folder");
         }
         if (!m_keys.insert(key).second) throw FileError(blame, "\"" + relative + "\" is named twice (names ignore case on Windows)");

@@ -16,6 +16,7 @@
 #include <unistd.h>
 #endif
 
+#include "package/entry_name.h"
 #include "tools/zorpack/build_script.h"
 #include "tools/zorpack/codepage.h"
 #include "tools/zorpack/file_collector.h"
@@ -166,7 +167,7 @@ int Extract(const Arguments& arguments) {
     const auto& entries = reader.Entries();
     for (size_t k = 0; k < entries.size(); ++k) {
         std::string name = zorpack::CodePageToUtf8(entries[k].name, codePage);
-        if (!package::IsSafeUtf8EntryName(name)) {
+        if (!package::IsStorableUtf8EntryName(name)) {
             throw FileError(exe, "entry " + std::to_string(k) + " has an unsafe name: " + name);
         }
         std::replace(name.begin(), name.end(), '\\', '/');
