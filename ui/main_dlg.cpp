@@ -133,10 +133,10 @@ void CMainDlg::OnLicenceLink() {
         if (lstrcmpiW(m_reader.Entry(k).name.c_str(), ui::kLicenceName) != 0) continue;
         std::wstring licence = folder;
         AppendPath(licence, ui::kLicenceName);
-        if (m_reader.ExtractEntry(k, folder) == package::kSuccess && PathFileExistsW(licence.c_str())) {
-            ::ShellExecuteW(m_hWnd, L"open", licence.c_str(), nullptr, nullptr, SW_SHOW);
-        } else {
+        if (m_reader.ExtractEntry(k, folder) != package::kSuccess) {
             m_prompt(ui::DamagedPackageText(), nullptr, false);
+        } else if (PathFileExistsW(licence.c_str())) {
+            ::ShellExecuteW(m_hWnd, L"open", licence.c_str(), nullptr, nullptr, SW_SHOW);
         }
         return;
     }
