@@ -41,6 +41,16 @@ std::string ToThreadAnsi(const std::wstring& text) {
     return bytes;
 }
 
+// Systems without the search flags refuse them; their older way to the same
+// dependencies, the library's own folder first, serves there.
+HMODULE LoadProductLibrary(const std::wstring& path) {
+    HMODULE library = LoadLibraryExW(path.c_str(), nullptr, kLibrarySearch);
+    if (!library && GetLastError() == ERROR_INVALID_PARAMETER) {
+        library = LoadLibraryExW(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+    }
+    return library;
+}
+
 }  // namespace
 
 void RunProgramCommand(const std::wstring& installFolder, const RunRequest& request, bool hiddenMode,
@@ -65,7 +75,7 @@ void CallLibraryExport(const std::wstring& installFolder, const std::wstring& co
     if (!SplitLibraryCall(command, &call)) return;
     std::wstring path = installFolder;
     AppendPath(path, call.library);
-    HMODULE library = LoadLibraryExW(path.c_str(), nullptr, kLibrarySearch);
+    HMODULE library = LoadProductLibrary(path);
     if (!library) return;
     const std::string exportName = ToThreadAnsi(call.function);
     if (auto function = reinterpret_cast<ExportedFunction>(GetProcAddress(library, exportName.c_str()))) function();
