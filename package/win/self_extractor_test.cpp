@@ -205,6 +205,28 @@ TEST_F(SelfExtractorTest, AFileHeldOpenFailsOnlyItsOwnEntry) {
     EXPECT_EQ(ReadBytes(folder / "docs" / "guide.txt"), Payload()[3].bytes);
 }
 
+// "\x81\x81" is one character in code page 936 and undefined in 1252: either way
+// the name is read as this system reads those bytes, and the file is written.
+TEST_F(SelfExtractorTest, ANameInBytesThisCodePageDoesNotDefineStillExtracts) {
+    const std::string bytes = "\x81\x81.dat";
+    const fs::path file = EditedPackage(s_packed, "foreign.exe", [&](std::vector<zorpack::Resource>& resources) {
+        std::vector<uint8_t>& toc = FindFilesResource(resources, zorpack::ResourceString("TOC")).data;
+        std::vector<package::TocEntry> rows;
+        ASSERT_EQ(package::DecodeToc(toc.data(), toc.size(), rows), package::kSuccess);
+        for (package::TocEntry& row : rows) {
+            if (row.name == "empty.dat") row.name = bytes;
+        }
+        toc = package::EncodeToc(rows);
+    });
+    wchar_t expected[16] = {};
+    MultiByteToWideChar(CP_THREAD_ACP, 0, bytes.data(), static_cast<int>(bytes.size()), expected, 15);
+    Module module(file);
+    CSelfExtractor reader(module.Handle(), module.Path());
+    const fs::path folder = FreshFolder("foreign");
+    EXPECT_EQ(reader.ExtractAll(folder.wstring(), nullptr, nullptr), package::kSuccess);
+    EXPECT_TRUE(fs::exists(folder / expected)) << fs::path(expected).u8string();
+}
+
 TEST_F(SelfExtractorTest, ANameWindowsCannotStoreFailsOnlyItsOwnEntry) {
     const fs::path file = EditedPackage(s_packed, "unstorable.exe", [](std::vector<zorpack::Resource>& resources) {
         std::vector<uint8_t>& toc = FindFilesResource(resources, zorpack::ResourceString("TOC")).data;
