@@ -59,7 +59,8 @@ void CZelGuiTip::RelayEvent(const MSG& message) {
         case WM_LBUTTONDOWN:
         case WM_RBUTTONDOWN:
         case WM_MBUTTONDOWN:
-            Hide();
+            // Only the window goes: a pending show still comes once the mouse rests.
+            if (IsWindow()) ShowWindow(m_hWnd, SW_HIDE);
             break;
         case WM_MOUSELEAVE:
             Hide();

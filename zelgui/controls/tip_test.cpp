@@ -58,20 +58,23 @@ TEST_F(TipTest, SizeFollowsTheWidestLineAndTheLineCount) {
     }
 }
 
-TEST_F(TipTest, HiddenByButtonPressesAndLeaving) {
+TEST_F(TipTest, HiddenByButtonPressesAndLeavingWhichAloneStopsAPendingShow) {
     const struct {
         UINT message;
         bool hides;
+        bool keepsPendingShow;
     } cases[] = {
-        {WM_LBUTTONDOWN, true}, {WM_RBUTTONDOWN, true},  {WM_MBUTTONDOWN, true},
-        {WM_MOUSELEAVE, true},  {WM_LBUTTONUP, false},   {WM_MOUSEWHEEL, false},
+        {WM_LBUTTONDOWN, true, true}, {WM_RBUTTONDOWN, true, true},  {WM_MBUTTONDOWN, true, true},
+        {WM_MOUSELEAVE, true, false}, {WM_LBUTTONUP, false, true},   {WM_MOUSEWHEEL, false, true},
     };
     for (const auto& c : cases) {
         ::ShowWindow(m_tip.m_hWnd, SW_SHOWNA);
+        ::SetTimer(m_tip.m_hWnd, kTipShowTimer, 10000, nullptr);
         m_tip.m_tracking = true;
         m_tip.RelayEvent(MSG{m_tip.m_hWnd, c.message, 0, 0, 0, {}});
         EXPECT_EQ(!c.hides, ::IsWindowVisible(m_tip.m_hWnd) != FALSE) << std::hex << c.message;
         EXPECT_EQ(c.message != WM_MOUSELEAVE, m_tip.m_tracking) << std::hex << c.message;
+        EXPECT_EQ(c.keepsPendingShow, ::KillTimer(m_tip.m_hWnd, kTipShowTimer) != FALSE) << std::hex << c.message;
     }
 }
 
