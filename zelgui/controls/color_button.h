@@ -15,6 +15,7 @@ namespace ZelGui {
 class CZelGuiColorButton : public CZelGuiWndImpl<CZelGuiColorButton, CZelGuiWnd, CZelGuiCreateWnd> {
 public:
     static const wchar_t* GetSuperclassName() { return L"BUTTON"; }
+    static const wchar_t* GetWndClassName() { return L"ZelGuiColorButton"; }
 
     // Null when the window cannot be made.
     static std::unique_ptr<CZelGuiColorButton> CreateFromXml(const CZelGuiXmlElement& element, HWND parent,

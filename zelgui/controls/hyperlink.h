@@ -20,6 +20,7 @@ enum ZelLinkStyle : int32_t {
 
 class CZelGuiHyperLink : public CZelGuiWndImpl<CZelGuiHyperLink, CZelGuiWnd, CZelGuiCreateWnd> {
 public:
+    static const wchar_t* GetWndClassName() { return L"CZelGuiHyperLink"; }
     // Null when the window cannot be made.
     static std::unique_ptr<CZelGuiHyperLink> CreateFromXml(const CZelGuiXmlElement& element, HWND parent,
                                                            UINT idOverride);

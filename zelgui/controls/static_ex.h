@@ -17,6 +17,7 @@ namespace ZelGui {
 class CZelGuiStaticEx : public CZelGuiWndImpl<CZelGuiStaticEx, CZelGuiWnd, CZelGuiCreateWnd> {
 public:
     static const wchar_t* GetSuperclassName() { return L"STATIC"; }
+    static const wchar_t* GetWndClassName() { return L"ZelGuiStaticEx"; }
 
     // Null when the window cannot be made.
     static std::unique_ptr<CZelGuiStaticEx> CreateFromXml(const CZelGuiXmlElement& element, HWND parent,

@@ -21,19 +21,21 @@ std::wstring ClassOf(HWND window) {
     return name;
 }
 
+// Window classes, where other programs may look a control up by one.
 TEST_F(TextControlsTest, EveryClassNameGivesItsControl) {
     const struct {
         const wchar_t* name;
         const wchar_t* className;
         const std::type_info& type;
+        const wchar_t* windowClass;
     } cases[] = {
-        {L"ID_LABEL", L"CZelGuiXmlStaticEx", typeid(CZelGuiStaticEx)},
-        {L"ID_LINK", L"CZelGuiXmlHyperlink", typeid(CZelGuiHyperLink)},
-        {L"ID_COLOR_BUTTON", L"CZelGuiXmlColorButton", typeid(CZelGuiColorButton)},
-        {L"ID_CHECK_EX", L"CZelGuiXmlCheckBoxEx", typeid(CZelGuiCheckboxButton)},
-        {L"ID_PICTURE", L"CZelGuiXmlPicture", typeid(CZelGuiStaticPicture)},
-        {L"ID_CHECK", L"CZelGuiXmlCheckBox", typeid(CZelGuiCheckbox)},
-        {L"ID_RADIO_A", L"CZelGuiXmlRadioBox", typeid(CZelGuiRadioBox)},
+        {L"ID_LABEL", L"CZelGuiXmlStaticEx", typeid(CZelGuiStaticEx), L"ZelGuiStaticEx"},
+        {L"ID_LINK", L"CZelGuiXmlHyperlink", typeid(CZelGuiHyperLink), L"CZelGuiHyperLink"},
+        {L"ID_COLOR_BUTTON", L"CZelGuiXmlColorButton", typeid(CZelGuiColorButton), L"ZelGuiColorButton"},
+        {L"ID_CHECK_EX", L"CZelGuiXmlCheckBoxEx", typeid(CZelGuiCheckboxButton), nullptr},
+        {L"ID_PICTURE", L"CZelGuiXmlPicture", typeid(CZelGuiStaticPicture), nullptr},
+        {L"ID_CHECK", L"CZelGuiXmlCheckBox", typeid(CZelGuiCheckbox), L"Button"},
+        {L"ID_RADIO_A", L"CZelGuiXmlRadioBox", typeid(CZelGuiRadioBox), L"Button"},
     };
     for (const auto& c : cases) {
         CZelGuiWnd* control = m_dialog.Children().FindControl(c.name);
@@ -41,6 +43,9 @@ TEST_F(TextControlsTest, EveryClassNameGivesItsControl) {
         EXPECT_TRUE(control->IsWindow()) << testing::PrintToString(c.name);
         EXPECT_EQ(c.className, control->m_xmlClassName);
         EXPECT_EQ(c.type, typeid(*control)) << testing::PrintToString(c.name);
+        if (c.windowClass) {
+            EXPECT_EQ(c.windowClass, ClassOf(control->m_hWnd)) << testing::PrintToString(c.name);
+        }
     }
 }
 
