@@ -112,7 +112,7 @@ private:
                                               [&](size_t length) { return Measure(text.substr(0, length)).width; });
             if (count > 0) AddRun(text.substr(0, count));
             text.erase(0, count);
-            if (!text.empty()) m_lines.BreakLine(1, 0);
+            if (!text.empty()) m_lines.BreakLine(1);
         }
     }
 
@@ -141,7 +141,7 @@ private:
         if (kind == TagTable().end()) return;
         switch (kind->second) {
             case TagKind::kLineBreak:
-                m_lines.BreakLine(TagRepeatCount(tag), Measure(L" ").height);
+                m_lines.BreakLine(TagRepeatCount(tag));
                 return;
             case TagKind::kTab:
                 m_lines.Tab(TagRepeatCount(tag));
@@ -232,10 +232,10 @@ private:
         if (const std::wstring* colorText = Attribute(tag, L"color")) {
             color = ParseHtmlColor(*colorText, context.systemColors).value_or(color);
         }
-        if (!m_lines.LineEmpty()) m_lines.BreakLine(1, 0);
+        if (!m_lines.LineEmpty()) m_lines.BreakLine(1);
         m_lines.AddRule(width ? ParseHtmlLength(*width, fullWidth, context.device) : fullWidth,
                         size ? ParseHtmlLength(*size, kDefaultRuleHeight, context.device) : kDefaultRuleHeight, color);
-        m_lines.BreakLine(1, 0);
+        m_lines.BreakLine(1);
     }
 
     const CZelHtmlStyleSheet& m_sheet;

@@ -52,7 +52,7 @@ TEST(HtmlLayoutTest, LinesAndWordWrap) {
         {"a lone CR is removed", L"one\rtwo", 0, {L"onetwo@0,0"}},
         {"br tag", L"one<br>two", 0, {L"one@0,0", L"two@0,21"}},
         {"br with a count", L"one<br 2>two", 0, {L"one@0,0", L"two@0,37"}},
-        {"an empty line is one font high", L"a\n\nb", 0, {L"a@0,0", L"b@0,42"}},
+        {"an empty line adds the gap alone", L"a\n\nb", 0, {L"a@0,0", L"b@0,26"}},
         {"no wrap width, no wrapping", L"hello world again", 0, {L"hello world again@0,0"}},
         {"English breaks after a space", L"hello world again", 100, {L"hello world @0,0", L"again@0,21"}},
         {"Chinese breaks character by character",

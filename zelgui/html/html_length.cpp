@@ -45,9 +45,10 @@ std::wstring UnitOf(const std::wstring& text) { return text.size() >= 2 ? text.s
 int ParseHtmlLength(const std::wstring& text, int current, const ZelLengthDevice& device, ZelLengthUse use) {
     if (text.empty()) return 0;
     if (text.back() == L'%') return PercentOf(current, LeadingNumber(text, 0));
-    const bool signedValue = text[0] == L'+' || text[0] == L'-';
-    const int number = WithUnit(LeadingNumber(text, signedValue ? 1 : 0), UnitOf(text), device);
-    if (signedValue) return text[0] == L'+' ? current + number : current - number;
+    // A sign makes the number a step from the current value, in its units: no unit applies.
+    if (text[0] == L'+') return current + LeadingNumber(text, 1);
+    if (text[0] == L'-') return current - LeadingNumber(text, 1);
+    const int number = WithUnit(LeadingNumber(text, 0), UnitOf(text), device);
     static const int kFontSizeLadder[] = {8, 10, 12, 14, 18, 24, 36};
     const bool bare = text.find_first_not_of(L"0123456789") == std::wstring::npos;
     if (use == ZelLengthUse::kFontSize && bare && number >= 1 && number <= 7) return kFontSizeLadder[number - 1];

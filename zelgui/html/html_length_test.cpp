@@ -22,7 +22,7 @@ TEST(HtmlLengthTest, UnitsPercentagesSignsAndTheSizeLadder) {
         {L"12px", 99, ZelLengthUse::kPlain, 12}, {L"3em", 99, ZelLengthUse::kPlain, 3},
         {L"2ex", 99, ZelLengthUse::kPlain, 14},  {L"65%", 20, ZelLengthUse::kPlain, 13},
         {L"125%", 13, ZelLengthUse::kPlain, 16}, {L"+2", 13, ZelLengthUse::kPlain, 15},
-        {L"-3", 13, ZelLengthUse::kPlain, 10},   {L"+1pt", 10, ZelLengthUse::kPlain, 11},
+        {L"-3", 13, ZelLengthUse::kPlain, 10},   {L"+10pt", 10, ZelLengthUse::kPlain, 20},
         {L"17", 99, ZelLengthUse::kPlain, 17},   {L"3", 99, ZelLengthUse::kPlain, 3},
         {L"1", 99, ZelLengthUse::kFontSize, 8},  {L"3", 99, ZelLengthUse::kFontSize, 12},
         {L"7", 99, ZelLengthUse::kFontSize, 36}, {L"8", 99, ZelLengthUse::kFontSize, 8},

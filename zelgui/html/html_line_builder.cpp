@@ -54,12 +54,11 @@ void CZelHtmlLineBuilder::PlaceVertically(const ItemRef& item, int lineHeight) {
     rect.bottom += m_lineTop + offset;
 }
 
-void CZelHtmlLineBuilder::BreakLine(int count, int emptyLineHeight) {
-    const int lineHeight = m_lineItems.empty() ? emptyLineHeight : m_lineHeight;
-    for (const ItemRef& item : m_lineItems) PlaceVertically(item, lineHeight);
+void CZelHtmlLineBuilder::BreakLine(int count) {
+    for (const ItemRef& item : m_lineItems) PlaceVertically(item, m_lineHeight);
     if (!m_lineItems.empty()) m_lines.push_back({std::move(m_lineItems), m_penX, m_lineAlign});
     m_lineItems.clear();
-    m_lineTop += count * lineHeight + kLineGapPixels;
+    m_lineTop += count * m_lineHeight + kLineGapPixels;
     m_lineHeight = 0;
     m_penX = 0;
 }
@@ -111,7 +110,7 @@ void CZelHtmlLineBuilder::MeasureExtent() {
 }
 
 ZelHtmlDisplayList CZelHtmlLineBuilder::Finish(const std::vector<ZelHtmlLink>& links) {
-    BreakLine(1, 0);
+    BreakLine(1);
     AlignLines();
     CollectLinkAreas(links);
     MeasureExtent();

@@ -30,9 +30,9 @@ public:
     void AddRun(ZelHtmlRun run, const TextExtent& extent, ZelHorizontalAlign align, ZelVerticalAlign verticalAlign);
     void AddRule(int width, int height, ZelColor color);
     void Tab(int count);
-    // Closes the line; the pen moves down count times the tallest item (or
-    // emptyLineHeight on an empty line), plus the gap.
-    void BreakLine(int count, int emptyLineHeight);
+    // Closes the line; the pen moves down count times the tallest item, plus
+    // the gap: an empty line adds the gap alone.
+    void BreakLine(int count);
 
     ZelHtmlDisplayList Finish(const std::vector<ZelHtmlLink>& links);
 
