@@ -3,6 +3,14 @@
 #include <commctrl.h>
 
 namespace ZelGui {
+namespace {
+
+constexpr wchar_t kRichEditClass[] = L"RichEdit20W";
+
+// The rich edit class exists once its library is loaded: on first use, for the whole process.
+void LoadRichEditLibrary() { static const HMODULE library = ::LoadLibraryW(L"riched20.dll"); (void)library; }
+
+}  // namespace
 
 const std::vector<ZelStandardControl>& StandardControls() {
     static const std::vector<ZelStandardControl> controls = {
@@ -16,7 +24,7 @@ const std::vector<ZelStandardControl>& StandardControls() {
         {L"CZelGuiXmlTableCtrl", WC_TABCONTROLW},
         {L"CZelGuiXmlEdit", WC_EDITW},
         {L"CZelGuiXmlHotkey", HOTKEY_CLASSW},
-        {L"CZelGuiXmlRichEdit", L"RichEdit20W"},
+        {L"CZelGuiXmlRichEdit", kRichEditClass},
         {L"CZelGuiXmlDateTime", DATETIMEPICK_CLASSW},
         {L"CZelGuiXmlMonthCalendar", MONTHCAL_CLASSW},
         {L"CZelGuiXmlHScrollBar", WC_SCROLLBARW},
@@ -35,6 +43,7 @@ std::unique_ptr<CZelGuiWnd> CreateStandardControl(const CZelGuiXmlElement& eleme
     element.GetAttribute(L"ClassName", className);
     for (const ZelStandardControl& control : StandardControls()) {
         if (className != control.className) continue;
+        if (control.windowClass == kRichEditClass) LoadRichEditLibrary();
         auto wrapper = std::make_unique<CZelGuiStdCtrl>();
         if (!wrapper->CreateFromXml(control.windowClass, element, parent, idOverride)) return nullptr;
         return wrapper;

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
+#include <utility>
+
 #include "zelgui/wnd/hide_wnd.h"
 #include "zelgui/wnd/message_filter.h"
 #include "zelgui/wnd/message_loop.h"
@@ -29,6 +31,7 @@ const char kLayout[] =
     "<ID_NOCLASS ItemId='301' Left='0' Top='0'/>"
     "<ID_UNKNOWN ClassName='CZelGuiXmlNothing' ItemId='302' Left='0' Top='0'/>"
     "<ID_PROGRESS ClassName='CZelGuiXmlProgress' ItemId='303' Left='0' Top='150' Width='100' Height='10'/>"
+    "<ID_RICH ClassName='CZelGuiXmlRichEdit' ItemId='304' Left='0' Top='160' Width='100' Height='20'/>"
     "<ID_BK ClassName='TestDirectUI'/>"
     "<ID_REFUSED ClassName='TestDirectUI' Refuse='1'/>"
     "</Dlg>";
@@ -119,9 +122,11 @@ TEST_F(XmlDialogTest, ChildrenFromTheLayout) {
     EXPECT_EQ(nullptr, m_dialog.Children().FindControl(L"ID_OFF"));
     EXPECT_EQ(nullptr, m_dialog.Children().FindControl(L"id_later"));
 
-    wchar_t windowClass[32] = {};
-    ::GetClassNameW(Control(L"ID_PROGRESS"), windowClass, 32);
-    EXPECT_STREQ(PROGRESS_CLASSW, windowClass);
+    for (const auto& [name, expected] : {std::pair{L"ID_PROGRESS", PROGRESS_CLASSW}, {L"ID_RICH", L"RichEdit20W"}}) {
+        wchar_t windowClass[32] = {};
+        ::GetClassNameW(Control(name), windowClass, 32);
+        EXPECT_STREQ(expected, windowClass) << testing::PrintToString(std::wstring(name));
+    }
     EXPECT_EQ(L"CZelGuiXmlButton", m_dialog.Children().FindControl(L"ID_LATER")->m_xmlClassName);
     EXPECT_EQ(::SendMessageW(m_window, WM_GETFONT, 0, 0), ::SendMessageW(Control(L"ID_LATER"), WM_GETFONT, 0, 0));
     EXPECT_EQ(1u, m_dialog.Children().DirectUICount()) << "a refused windowless element is left out";
