@@ -9,13 +9,6 @@ namespace {
 
 constexpr WPARAM kMoveByMouse = 0xF011;  // SC_MOVE with a low bit set: the mouse drives the move
 
-HICON LoadApplicationIcon() {
-    const DWORD iconId = CZelGuiAppModule::Instance().m_iconId;
-    if (!iconId) return nullptr;
-    return static_cast<HICON>(::LoadImageW(CZelGuiAppModule::Instance().GetModuleInstance(),
-                                           MAKEINTRESOURCEW(LOWORD(iconId)), IMAGE_ICON, 0, 0, LR_DEFAULTSIZE));
-}
-
 // Children are created from the template's creation procedure; the rectangle rides along.
 struct DialogStart {
     std::vector<WORD> bytes;
@@ -102,11 +95,7 @@ BOOL CZelGuiDlgCore::ProcessBaseDialogMessage(HWND hWnd, UINT message, WPARAM wP
 }
 
 void CZelGuiDlgCore::OnInitDialog(HWND hWnd) {
-    if (!m_icon) m_icon = LoadApplicationIcon();
-    if (m_icon) {
-        ::SendMessageW(hWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_icon));
-        ::SendMessageW(hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_icon));
-    }
+    CZelGuiAppModule::Instance().SetWindowIcon(hWnd);
     ::SetWindowPos(hWnd, nullptr, m_x, m_y, m_width, m_height, SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     if (m_popup) CenterWindow(hWnd);
 }
@@ -119,9 +108,7 @@ void CZelGuiDlgCore::OnUnbound(HWND hWnd) {
 void CZelGuiDlgCore::ReleaseResources() {
     m_children.Clear();
     m_layout = CZelGuiXmlElement();
-    if (m_icon) ::DestroyIcon(m_icon);
     if (m_bkBrush) ::DeleteObject(m_bkBrush);
-    m_icon = nullptr;
     m_bkBrush = nullptr;
 }
 

@@ -43,7 +43,6 @@ public:
     int m_y = 0;
     int m_width = 0;
     int m_height = 0;
-    HICON m_icon = nullptr;
     int m_popup = 0;
     int m_dragByClient = 0;
 

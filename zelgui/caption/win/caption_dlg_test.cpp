@@ -139,6 +139,20 @@ TEST_F(CaptionDlgTest, WindowSizeRegionAndClientArea) {
     ::DeleteObject(region);
 }
 
+// The system shows the big icon in the task switcher: the full-size image, not the caption's 16 x 16.
+TEST_F(CaptionDlgTest, TheWindowCarriesTheApplicationIconAtItsFullSize) {
+    Open(kMainLike, sizeof kMainLike);
+    HICON big = reinterpret_cast<HICON>(::SendMessageW(m_window, WM_GETICON, ICON_BIG, 0));
+    ASSERT_NE(nullptr, big);
+    ICONINFO info{};
+    ASSERT_TRUE(::GetIconInfo(big, &info));
+    BITMAP image{};
+    ::GetObjectW(info.hbmColor ? info.hbmColor : info.hbmMask, sizeof image, &image);
+    EXPECT_EQ(::GetSystemMetrics(SM_CXICON), image.bmWidth);
+    if (info.hbmColor) ::DeleteObject(info.hbmColor);
+    ::DeleteObject(info.hbmMask);
+}
+
 TEST_F(CaptionDlgTest, AlphaMakesTheWindowLayered) {
     const struct {
         const char* layout;

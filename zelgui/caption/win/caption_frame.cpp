@@ -91,11 +91,9 @@ BOOL CZelGuiCaptionFrame::ProcessCaptionMessage(HWND hWnd, UINT message, WPARAM 
 }
 
 void CZelGuiCaptionFrame::OnInitDialog(HWND hWnd, const CaptionStart& start) {
+    // The caption paints its own 16 x 16 copy of the icon.
+    CZelGuiAppModule::Instance().SetWindowIcon(hWnd);
     LoadSmallIcon();
-    if (m_smallIcon) {
-        ::SendMessageW(hWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_smallIcon));
-        ::SendMessageW(hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_smallIcon));
-    }
     m_handCursor = ::LoadCursorW(nullptr, IDC_HAND);
     if (!m_bannerName.empty()) LoadPngImage(m_bannerName, m_banner);
     CreateButtons(hWnd);

@@ -29,4 +29,13 @@ CMessageLoop* CZelGuiAppModule::GetMessageLoop(DWORD threadId) const {
     return found == m_messageLoops.end() ? nullptr : found->second;
 }
 
+void CZelGuiAppModule::SetWindowIcon(HWND window) const {
+    if (!m_iconId) return;
+    // Loaded as a shared icon: the system keeps it, so no window has to destroy it.
+    HICON icon = ::LoadIconW(m_instance, MAKEINTRESOURCEW(LOWORD(m_iconId)));
+    if (!icon) return;
+    ::SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+    ::SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+}
+
 }  // namespace ZelGui

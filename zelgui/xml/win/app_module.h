@@ -26,6 +26,9 @@ public:
     void RemoveMessageLoop();
     CMessageLoop* GetMessageLoop(DWORD threadId = ::GetCurrentThreadId()) const;
 
+    // Gives window the application icon (m_iconId, at its full size) as big and small icon.
+    void SetWindowIcon(HWND window) const;
+
     HWND m_mainWnd = nullptr;
     DWORD m_iconId = 0;
 
