@@ -60,11 +60,14 @@ ZelColorButtonMark ColorButtonMarkOf(const ZelColorButtonState& state) {
 }
 
 ZelDword LightenColor(ZelDword color, int percent) {
-    Hls hls = ToHls(color);
-    // Lightness is stepped on the 0-255 scale with integer division.
-    const long lightness = std::lround(hls.lightness * 255);
-    hls.lightness = (lightness + (255 - lightness) * percent / 100) / 255.0;
-    return FromHls(hls);
+    // Hue, lightness and saturation are each held on a 0-255 scale; lightness
+    // is stepped there with integer division.
+    const Hls exact = ToHls(color);
+    const long hue = std::lround(exact.hue * 255);
+    const long lightness = std::lround(exact.lightness * 255);
+    const long saturation = std::lround(exact.saturation * 255);
+    const long lighter = lightness + (255 - lightness) * percent / 100;
+    return FromHls({hue / 255.0, lighter / 255.0, saturation / 255.0});
 }
 
 }  // namespace ZelGui
