@@ -60,12 +60,15 @@ int PumpUntilQuit() {
 }  // namespace
 
 int RunHideWindowApp(const HideWindowApp& app, HINSTANCE instance, const wchar_t* arguments) {
-    LogAction(app.programName, arguments, ActionEvent::kStart);
     if (lstrcmpiW(arguments, kQuitSwitch) == 0) {
+        LogAction(app.programName, arguments, ActionEvent::kStart);
         CloseRunningInstance(app.windowTitle);
         return 0;
     }
     g_app = &app;
     g_arguments = arguments;
-    return CreateHideWindow(app.windowTitle, instance) ? PumpUntilQuit() : 1;
+    if (!CreateHideWindow(app.windowTitle, instance)) return 1;
+    // Logged once the window exists: from this line on a "/quit" finds it.
+    LogAction(app.programName, arguments, ActionEvent::kStart);
+    return PumpUntilQuit();
 }

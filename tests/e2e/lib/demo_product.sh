@@ -70,6 +70,15 @@ check_product_installed() {
   done
 }
 
+# The resident programs are up (a "/quit" finds their windows) and the product
+# key is written: an uninstallation started earlier would race the
+# installation's last actions.
+await_product_running() {
+  logged 'zorcore.exe -installproduct end'
+  logged 'zormain.exe start'
+  logged 'zortray.exe start'
+}
+
 check_registration_removed() {
   [ ! -e "$start_menu/$name" ] || fail "the Start-menu folder is still there"
   [ ! -e "$desktop/$name.lnk" ] || fail "the desktop link is still there"
