@@ -35,7 +35,9 @@ case_start_display() {
   Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$case_dir/display" 2>/dev/null &
   case_xvfb_pid=$!
   local _
-  for _ in $(seq 100); do [ -s "$case_dir/display" ] && break; sleep 0.05; done
+  # A loaded machine may take a while; a display that never comes is said plainly.
+  for _ in $(seq 600); do [ -s "$case_dir/display" ] && break; sleep 0.05; done
+  [ -s "$case_dir/display" ] || { echo "case: Xvfb gave no display within 30 s" >&2; return 1; }
   export DISPLAY=":$(cat "$case_dir/display")"
 }
 
