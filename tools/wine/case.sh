@@ -7,11 +7,13 @@
 case_top=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 . "$case_top/tools/wine/env.sh"
 
+# Runs as the exit trap, often under set -e: no step may end it early, or a
+# display left behind would hold the test runner's output open for ever.
 case_stop() {
   [ -n "${case_dir:-}" ] || return 0
-  WINEPREFIX="$case_dir/prefix" wineserver -k 2>/dev/null
-  WINEPREFIX="$case_dir/prefix" wineserver -w 2>/dev/null
-  [ -n "${case_xvfb_pid:-}" ] && kill "$case_xvfb_pid" 2>/dev/null
+  WINEPREFIX="$case_dir/prefix" wineserver -k 2>/dev/null || true
+  WINEPREFIX="$case_dir/prefix" wineserver -w 2>/dev/null || true
+  if [ -n "${case_xvfb_pid:-}" ]; then kill "$case_xvfb_pid" 2>/dev/null || true; fi
   if [ -n "${ZOR_KEEP_CASE:-}" ]; then echo "case kept: $case_dir" >&2; else rm -rf "$case_dir"; fi
   case_dir=
 }
@@ -32,7 +34,8 @@ case_copy_prefix() {
 }
 
 case_start_display() {
-  Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$case_dir/display" 2>/dev/null &
+  # Never on the test's own output: a display that outlived its case would keep the runner waiting.
+  Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$case_dir/display" >/dev/null 2>&1 &
   case_xvfb_pid=$!
   local _
   # A loaded machine may take a while; a display that never comes is said plainly.
