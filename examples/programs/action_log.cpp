@@ -9,6 +9,29 @@ namespace {
 
 constexpr wchar_t kLogFolder[] = L"\\ZorDemo";
 constexpr wchar_t kLogFile[] = L"\\actions.log";
+constexpr wchar_t kLogMutex[] = L"ZorDemoActionLog";
+constexpr DWORD kLockWaitMs = 10000;
+
+// Appending is not atomic between processes everywhere (under Wine two
+// appends can land at the same offset, one line over the other): the writers
+// take turns through one named mutex. A writer that cannot get it in time
+// still writes rather than lose its line.
+class LogTurn {
+public:
+    LogTurn() : m_mutex(CreateMutexW(nullptr, FALSE, kLogMutex)) {
+        m_owned = m_mutex && WaitForSingleObject(m_mutex, kLockWaitMs) != WAIT_TIMEOUT;
+    }
+    LogTurn(const LogTurn&) = delete;
+    LogTurn& operator=(const LogTurn&) = delete;
+    ~LogTurn() {
+        if (m_owned) ReleaseMutex(m_mutex);
+        if (m_mutex) CloseHandle(m_mutex);
+    }
+
+private:
+    HANDLE m_mutex;
+    bool m_owned = false;
+};
 
 std::wstring LogFolder() {
     wchar_t commonData[MAX_PATH] = {};
@@ -37,8 +60,7 @@ std::wstring ActionLogPath() { return LogFolder() + kLogFile; }
 
 void LogAction(const std::wstring& program, const std::wstring& arguments, ActionEvent event) {
     CreateDirectoryW(LogFolder().c_str(), nullptr);
-    // Append-only access puts every write at the end of the file, whoever
-    // else has it open, so lines of programs running at once never overlap.
+    const LogTurn turn;
     HANDLE log = CreateFileW(ActionLogPath().c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                              OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (log == INVALID_HANDLE_VALUE) return;
