@@ -5,6 +5,8 @@
 JOBS ?= $(shell nproc)
 BUILD := build
 CMAKE_FLAGS := -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=Release
+# A case that hangs fails after this long instead of holding the whole run.
+CTEST := ctest --output-on-failure -j $(JOBS) --timeout 600
 
 .PHONY: all deps host sanitize win32 test test-host test-sanitize test-win32 demo bench clean
 
@@ -34,13 +36,13 @@ win32: $(BUILD)/win32/Makefile
 	cmake --build $(BUILD)/win32 -j $(JOBS)
 
 test-host: host
-	cd $(BUILD)/host && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD)/host && $(CTEST)
 
 test-sanitize: sanitize
-	cd $(BUILD)/sanitize && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD)/sanitize && $(CTEST)
 
 test-win32: win32 host
-	cd $(BUILD)/win32 && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD)/win32 && $(CTEST)
 
 test: test-host test-sanitize test-win32
 
