@@ -4,8 +4,8 @@ namespace ZelGui {
 
 namespace {
 
-CaptionButtonSpec SystemButton(int hitCode, uint32_t command) {
-    CaptionButtonSpec button;
+CaptionButtonInfo SystemButton(int hitCode, uint32_t command) {
+    CaptionButtonInfo button;
     button.hitCode = hitCode;
     button.command = command;
     return button;
@@ -24,8 +24,8 @@ void PlaceAxis(bool farAnchored, int extent, int offset, int size, int& low, int
 
 }  // namespace
 
-std::vector<CaptionButtonSpec> CaptionImageButtonKinds(uint32_t style, bool about) {
-    std::vector<CaptionButtonSpec> kinds;
+std::vector<CaptionButtonInfo> CaptionImageButtonKinds(uint32_t style, bool about) {
+    std::vector<CaptionButtonInfo> kinds;
     if (style & (kStyleSysMenu | kStyleMaximizeBox | kStyleMinimizeBox)) {
         kinds.push_back(SystemButton(kHitClose, kSysCommandClose));
         if (style & kStyleMaximizeBox) kinds.push_back(SystemButton(kHitMaximize, kSysCommandMaximize));
@@ -35,23 +35,23 @@ std::vector<CaptionButtonSpec> CaptionImageButtonKinds(uint32_t style, bool abou
     return kinds;
 }
 
-CaptionButtonSpec CaptionTextButtonSpec(int itemId, int width) {
-    CaptionButtonSpec button = SystemButton(itemId, static_cast<uint32_t>(itemId));
+CaptionButtonInfo CaptionTextButtonInfo(int itemId, int width) {
+    CaptionButtonInfo button = SystemButton(itemId, static_cast<uint32_t>(itemId));
     button.width = width;
     button.height = kTextButtonHeight;
     return button;
 }
 
-void LineUpCaptionButtons(std::vector<CaptionButtonSpec>& buttons) {
+void LineUpCaptionButtons(std::vector<CaptionButtonInfo>& buttons) {
     int offset = kCloseButtonInset;
-    for (CaptionButtonSpec& button : buttons) {
+    for (CaptionButtonInfo& button : buttons) {
         button.offsetX = offset;
         button.offsetY = 0;
         offset += button.width;
     }
 }
 
-LayoutRect PlaceCaptionButton(const CaptionButtonSpec& button, int windowWidth, int windowHeight) {
+LayoutRect PlaceCaptionButton(const CaptionButtonInfo& button, int windowWidth, int windowHeight) {
     LayoutRect rect;
     PlaceAxis((button.anchors & kAnchorRight) != 0, windowWidth, button.offsetX, button.width, rect.left, rect.right);
     PlaceAxis((button.anchors & kAnchorBottom) != 0, windowHeight, button.offsetY, button.height, rect.top,

@@ -36,7 +36,7 @@ constexpr uint32_t kStyleMinimizeBox = 0x00020000;
 constexpr int kCloseButtonInset = 7;
 constexpr int kTextButtonHeight = 18;
 
-struct CaptionButtonSpec {
+struct CaptionButtonInfo {
     int hitCode = kHitNone;
     uint32_t command = 0;
     int anchors = kAnchorRight | kAnchorTop;
@@ -47,14 +47,14 @@ struct CaptionButtonSpec {
 };
 
 // The image buttons (close, maximise, minimise, About) in creation order, sizes still 0.
-std::vector<CaptionButtonSpec> CaptionImageButtonKinds(uint32_t style, bool about);
+std::vector<CaptionButtonInfo> CaptionImageButtonKinds(uint32_t style, bool about);
 
-CaptionButtonSpec CaptionTextButtonSpec(int itemId, int width);
+CaptionButtonInfo CaptionTextButtonInfo(int itemId, int width);
 
 // Each button's right edge at the previous one's left edge; the first sits
 // at the close button's inset even when there is no close button.
-void LineUpCaptionButtons(std::vector<CaptionButtonSpec>& buttons);
+void LineUpCaptionButtons(std::vector<CaptionButtonInfo>& buttons);
 
-LayoutRect PlaceCaptionButton(const CaptionButtonSpec& button, int windowWidth, int windowHeight);
+LayoutRect PlaceCaptionButton(const CaptionButtonInfo& button, int windowWidth, int windowHeight);
 
 }  // namespace ZelGui

@@ -17,9 +17,9 @@ constexpr int kCloseWidth = 27;
 constexpr int kMinimizeWidth = 25;
 constexpr int kButtonHeight = 19;
 
-std::vector<int> HitCodesOf(const std::vector<CaptionButtonSpec>& buttons) {
+std::vector<int> HitCodesOf(const std::vector<CaptionButtonInfo>& buttons) {
     std::vector<int> codes;
-    for (const CaptionButtonSpec& button : buttons) codes.push_back(button.hitCode);
+    for (const CaptionButtonInfo& button : buttons) codes.push_back(button.hitCode);
     return codes;
 }
 
@@ -61,11 +61,11 @@ TEST(CaptionButtonLayoutTest, ButtonsPerStyle) {
 }
 
 TEST(CaptionButtonLayoutTest, MainDialogHasCloseAtSevenAndMinimiseLeftOfIt) {
-    std::vector<CaptionButtonSpec> buttons = CaptionImageButtonKinds(kZeroStyle, false);
+    std::vector<CaptionButtonInfo> buttons = CaptionImageButtonKinds(kZeroStyle, false);
     ASSERT_EQ(buttons.size(), 2u);
     buttons[0].width = kCloseWidth;
     buttons[1].width = kMinimizeWidth;
-    for (CaptionButtonSpec& button : buttons) button.height = kButtonHeight;
+    for (CaptionButtonInfo& button : buttons) button.height = kButtonHeight;
     LineUpCaptionButtons(buttons);
     const LayoutRect close = PlaceCaptionButton(buttons[0], kWindowWidth, kWindowHeight);
     const LayoutRect minimize = PlaceCaptionButton(buttons[1], kWindowWidth, kWindowHeight);
@@ -76,9 +76,9 @@ TEST(CaptionButtonLayoutTest, MainDialogHasCloseAtSevenAndMinimiseLeftOfIt) {
 }
 
 TEST(CaptionButtonLayoutTest, TextButtonsFollowTheImageButtons) {
-    std::vector<CaptionButtonSpec> buttons = CaptionImageButtonKinds(kStyleSysMenu, false);
+    std::vector<CaptionButtonInfo> buttons = CaptionImageButtonKinds(kStyleSysMenu, false);
     buttons[0].width = kCloseWidth;
-    buttons.push_back(CaptionTextButtonSpec(1000, 40));
+    buttons.push_back(CaptionTextButtonInfo(1000, 40));
     LineUpCaptionButtons(buttons);
     const LayoutRect text = PlaceCaptionButton(buttons[1], kWindowWidth, kWindowHeight);
     EXPECT_EQ(text, (LayoutRect{kWindowWidth - 7 - kCloseWidth - 40, 0, kWindowWidth - 7 - kCloseWidth, 18}));
@@ -99,7 +99,7 @@ TEST(CaptionButtonLayoutTest, AnchorsCountFromTheirEdges) {
         {kAnchorRight | kAnchorBottom, {80, 37, 100, 47}},
     };
     for (const AnchorCase& c : cases) {
-        CaptionButtonSpec button;
+        CaptionButtonInfo button;
         button.anchors = c.anchors;
         button.width = 20;
         button.height = 10;

@@ -19,18 +19,18 @@ void LoadNamed(const wchar_t* name, CZelGuiImage& image) {
 }  // namespace
 
 void CZelGuiCaptionButtonBase::Place(int windowWidth, int windowHeight) {
-    m_rect = ToRect(PlaceCaptionButton(m_spec, windowWidth, windowHeight));
+    m_rect = ToRect(PlaceCaptionButton(m_info, windowWidth, windowHeight));
 }
 
 bool CZelGuiCaptionButtonBase::Holds(POINT windowPoint) const { return ::PtInRect(&m_rect, windowPoint) != FALSE; }
 
-CZelGuiCaptionImageButton::CZelGuiCaptionImageButton(const CaptionButtonSpec& spec, const CaptionImageNames& names)
-    : CZelGuiCaptionButtonBase(spec) {
+CZelGuiCaptionImageButton::CZelGuiCaptionImageButton(const CaptionButtonInfo& info, const CaptionImageNames& names)
+    : CZelGuiCaptionButtonBase(info) {
     LoadNamed(names.normal, m_normal);
     LoadNamed(names.hovered, m_hovered);
     LoadNamed(names.pressed, m_pressed);
-    m_spec.width = m_normal.GetWidth();
-    m_spec.height = m_normal.GetHeight();
+    m_info.width = m_normal.GetWidth();
+    m_info.height = m_normal.GetHeight();
 }
 
 void CZelGuiCaptionImageButton::Draw(HDC dc) {

@@ -18,14 +18,14 @@ constexpr int kCaptionButtonPressed = 2;
 
 class CZelGuiCaptionButtonBase {
 public:
-    explicit CZelGuiCaptionButtonBase(const CaptionButtonSpec& spec) : m_spec(spec) {}
+    explicit CZelGuiCaptionButtonBase(const CaptionButtonInfo& info) : m_info(info) {}
     virtual ~CZelGuiCaptionButtonBase() = default;
     virtual void Draw(HDC) {}
 
     void Place(int windowWidth, int windowHeight);
     bool Holds(POINT windowPoint) const;
 
-    CaptionButtonSpec m_spec;
+    CaptionButtonInfo m_info;
     RECT m_rect = {};
     int m_state = kCaptionButtonNormal;
 };
@@ -39,7 +39,7 @@ struct CaptionImageNames {
 class CZelGuiCaptionImageButton : public CZelGuiCaptionButtonBase {
 public:
     // Loads the images; the button takes its normal image's size.
-    CZelGuiCaptionImageButton(const CaptionButtonSpec& spec, const CaptionImageNames& names);
+    CZelGuiCaptionImageButton(const CaptionButtonInfo& info, const CaptionImageNames& names);
     void Draw(HDC dc) override;
 
 private:
@@ -50,8 +50,8 @@ private:
 
 class CZelGuiCaptionTextButton : public CZelGuiCaptionButtonBase {
 public:
-    CZelGuiCaptionTextButton(const CaptionButtonSpec& spec, std::wstring text, COLORREF textColor)
-        : CZelGuiCaptionButtonBase(spec), m_textColor(textColor), m_text(std::move(text)) {}
+    CZelGuiCaptionTextButton(const CaptionButtonInfo& info, std::wstring text, COLORREF textColor)
+        : CZelGuiCaptionButtonBase(info), m_textColor(textColor), m_text(std::move(text)) {}
     void Draw(HDC dc) override;
 
 private:

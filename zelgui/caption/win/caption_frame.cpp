@@ -118,18 +118,18 @@ void CZelGuiCaptionFrame::LoadSmallIcon() {
 
 void CZelGuiCaptionFrame::CreateButtons(HWND hWnd) {
     const DWORD style = static_cast<DWORD>(::GetWindowLongPtrW(hWnd, GWL_STYLE));
-    for (const CaptionButtonSpec& kind : CaptionImageButtonKinds(style, m_about == 1)) {
+    for (const CaptionButtonInfo& kind : CaptionImageButtonKinds(style, m_about == 1)) {
         m_buttons.push_back(
             std::make_unique<CZelGuiCaptionImageButton>(kind, CaptionImageNamesFor(kind.hitCode)));
     }
     for (const CaptionTextButtonDef& def : m_textButtonDefs) {
         m_buttons.push_back(std::make_unique<CZelGuiCaptionTextButton>(
-            CaptionTextButtonSpec(def.itemId, def.width), def.caption, m_textColor));
+            CaptionTextButtonInfo(def.itemId, def.width), def.caption, m_textColor));
     }
-    std::vector<CaptionButtonSpec> specs;
-    for (const auto& button : m_buttons) specs.push_back(button->m_spec);
-    LineUpCaptionButtons(specs);
-    for (size_t i = 0; i < specs.size(); ++i) m_buttons[i]->m_spec = specs[i];
+    std::vector<CaptionButtonInfo> lined;
+    for (const auto& button : m_buttons) lined.push_back(button->m_info);
+    LineUpCaptionButtons(lined);
+    for (size_t i = 0; i < lined.size(); ++i) m_buttons[i]->m_info = lined[i];
 }
 
 void CZelGuiCaptionFrame::ApplyAlpha(HWND hWnd) const {

@@ -35,7 +35,7 @@ void AskForMouseLeave(HWND hWnd) {
 BOOL CZelGuiCaptionFrame::OnNcHitTest(HWND hWnd, LPARAM lParam, LRESULT& result) const {
     const POINT point = WindowPointOf(hWnd, lParam);
     std::vector<CaptionHitTarget> targets;
-    for (const auto& button : m_buttons) targets.push_back({ToLayoutRect(button->m_rect), button->m_spec.hitCode});
+    for (const auto& button : m_buttons) targets.push_back({ToLayoutRect(button->m_rect), button->m_info.hitCode});
     const std::optional<int> hit = CaptionHitTest(targets, ToLayoutRect(m_iconRect), point.x, point.y);
     if (!hit) return FALSE;
     result = *hit;
@@ -115,7 +115,7 @@ BOOL CZelGuiCaptionFrame::OnNcLButtonUp(HWND hWnd, LPARAM lParam) {
 }
 
 BOOL CZelGuiCaptionFrame::ActOnRelease(HWND hWnd, const CZelGuiCaptionButtonBase& released) {
-    switch (released.m_spec.hitCode) {
+    switch (released.m_info.hitCode) {
     case kHitMinimize:
         PostSysCommand(hWnd, kSysCommandMinimize);
         return TRUE;
@@ -129,11 +129,11 @@ BOOL CZelGuiCaptionFrame::ActOnRelease(HWND hWnd, const CZelGuiCaptionButtonBase
         break;
     }
     if (!m_hot) return TRUE;
-    if (m_hot->m_spec.hitCode == kHitNone) {
-        PostSysCommand(hWnd, m_hot->m_spec.command);
+    if (m_hot->m_info.hitCode == kHitNone) {
+        PostSysCommand(hWnd, m_hot->m_info.command);
         return TRUE;
     }
-    ::PostMessageW(hWnd, WM_COMMAND, MAKEWPARAM(m_hot->m_spec.hitCode, 0), reinterpret_cast<LPARAM>(hWnd));
+    ::PostMessageW(hWnd, WM_COMMAND, MAKEWPARAM(m_hot->m_info.hitCode, 0), reinterpret_cast<LPARAM>(hWnd));
     return FALSE;  // default processing runs too
 }
 
