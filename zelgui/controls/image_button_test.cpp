@@ -4,7 +4,6 @@
 #include "zelgui/controls/image_button.h"
 
 #include <gtest/gtest.h>
-#include <tinyxml.h>
 
 #include <algorithm>
 #include <map>
@@ -14,8 +13,8 @@
 #include "zelgui/directui/win/test_canvas.h"
 #include "zelgui/wnd/dlg_impl.h"
 #include "zelgui/wnd/reflect.h"
+#include "zelgui/wnd/framework_test.h"
 #include "zelgui/xml/win/global_res.h"
-#include "zelgui/xml/xml_text.h"
 
 namespace ZelGui {
 namespace {
@@ -65,21 +64,14 @@ public:
 
 LPARAM At(int x, int y) { return MAKELPARAM(x, y); }
 
-class ImageButtonTest : public testing::Test {
+class ImageButtonTest : public FrameworkTest {
 protected:
     static void SetUpTestSuite() {
-        CZelGuiAppModule::Instance().Init(::GetModuleHandleW(nullptr));
-        ASSERT_TRUE(CZelGuiGlobalRes::Instance().LoadGlobalResources(::GetModuleHandleW(nullptr)));
+        FrameworkTest::SetUpTestSuite();
         RegisterImageButton();
     }
-    static void TearDownTestSuite() {
-        CZelGuiGlobalRes::Instance().FreeGlobalResources();
-        CZelGuiAppModule::Instance().Term();
-    }
     void SetUp() override {
-        auto document = ParseXmlText(kLayout, sizeof kLayout - 1);
-        ASSERT_NE(nullptr, document);
-        ASSERT_NE(nullptr, m_dialog.Create(CZelGuiXmlElement(document->RootElement()), nullptr));
+        ASSERT_TRUE(CreateDialogFromText(m_dialog, kLayout, sizeof kLayout - 1));
         ::ShowWindow(m_dialog.m_hWnd, SW_SHOW);
         ::SetActiveWindow(m_dialog.m_hWnd);
     }

@@ -7,7 +7,6 @@
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
-#include <tinyxml.h>
 
 #include <algorithm>
 #include <vector>
@@ -16,8 +15,8 @@
 #include "zelgui/directui/win/test_canvas.h"
 #include "zelgui/wnd/dlg_impl.h"
 #include "zelgui/xml/win/app_module.h"
+#include "zelgui/wnd/framework_test.h"
 #include "zelgui/xml/win/global_res.h"
-#include "zelgui/xml/xml_text.h"
 
 namespace ZelGui {
 
@@ -70,23 +69,16 @@ public:
     std::vector<Command> commands;
 };
 
-class TextControlsTest : public testing::Test {
+class TextControlsTest : public FrameworkTest {
 protected:
     static void SetUpTestSuite() {
         const INITCOMMONCONTROLSEX classes{sizeof classes, ICC_WIN95_CLASSES};
         InitCommonControlsEx(&classes);
-        CZelGuiAppModule::Instance().Init(::GetModuleHandleW(nullptr));
-        ASSERT_TRUE(CZelGuiGlobalRes::Instance().LoadGlobalResources(::GetModuleHandleW(nullptr)));
+        FrameworkTest::SetUpTestSuite();
         RegisterTextControls();
     }
-    static void TearDownTestSuite() {
-        CZelGuiGlobalRes::Instance().FreeGlobalResources();
-        CZelGuiAppModule::Instance().Term();
-    }
     void SetUp() override {
-        auto document = ParseXmlText(kTextControlsLayout, sizeof kTextControlsLayout - 1);
-        ASSERT_NE(nullptr, document);
-        ASSERT_NE(nullptr, m_dialog.Create(CZelGuiXmlElement(document->RootElement()), nullptr));
+        ASSERT_TRUE(CreateDialogFromText(m_dialog, kTextControlsLayout, sizeof kTextControlsLayout - 1));
         ::ShowWindow(m_dialog.m_hWnd, SW_SHOW);
         ::SetActiveWindow(m_dialog.m_hWnd);
     }

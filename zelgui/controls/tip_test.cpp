@@ -4,21 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include "zelgui/wnd/framework_test.h"
 #include "zelgui/xml/win/global_res.h"
 
 namespace ZelGui {
 namespace {
 
-class TipTest : public testing::Test {
+class TipTest : public FrameworkTest {
 protected:
-    static void SetUpTestSuite() {
-        CZelGuiAppModule::Instance().Init(::GetModuleHandleW(nullptr));
-        ASSERT_TRUE(CZelGuiGlobalRes::Instance().LoadGlobalResources(::GetModuleHandleW(nullptr)));
-    }
-    static void TearDownTestSuite() {
-        CZelGuiGlobalRes::Instance().FreeGlobalResources();
-        CZelGuiAppModule::Instance().Term();
-    }
     void SetUp() override { ASSERT_NE(nullptr, m_tip.Create()); }
 
     SIZE SizeFor(const wchar_t* text) {

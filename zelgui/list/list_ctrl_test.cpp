@@ -6,15 +6,14 @@
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
-#include <tinyxml.h>
 
 #include <vector>
 
 #include "zelgui/directui/win/test_canvas.h"
 #include "zelgui/list/list_controls.h"
 #include "zelgui/wnd/dlg_impl.h"
+#include "zelgui/wnd/framework_test.h"
 #include "zelgui/xml/win/global_res.h"
-#include "zelgui/xml/xml_text.h"
 
 namespace ZelGui {
 namespace {
@@ -63,20 +62,14 @@ ZelListColumn Described(const wchar_t* title, int width, ZelCellFormat format, Z
     return column;
 }
 
-class ReportListTest : public testing::Test {
+class ReportListTest : public FrameworkTest {
 protected:
     static void SetUpTestSuite() {
-        CZelGuiAppModule::Instance().Init(::GetModuleHandleW(nullptr));
-        ASSERT_TRUE(CZelGuiGlobalRes::Instance().LoadGlobalResources(::GetModuleHandleW(nullptr)));
+        FrameworkTest::SetUpTestSuite();
         RegisterListControls();
     }
-    static void TearDownTestSuite() {
-        CZelGuiGlobalRes::Instance().FreeGlobalResources();
-        CZelGuiAppModule::Instance().Term();
-    }
     static CZelGuiListImpl* MakeList(ReportDialog& dialog, const char* layout, size_t size) {
-        auto document = ParseXmlText(layout, size);
-        if (!document || !dialog.Create(CZelGuiXmlElement(document->RootElement()), nullptr)) return nullptr;
+        if (!CreateDialogFromText(dialog, layout, size)) return nullptr;
         return static_cast<CZelGuiListImpl*>(dialog.Children().FindControl(L"ID_LIST"));
     }
     void SetUp() override {

@@ -4,14 +4,13 @@
 #include "zelgui/list/option_list_ctrl.h"
 
 #include <gtest/gtest.h>
-#include <tinyxml.h>
 
 #include <vector>
 
 #include "zelgui/directui/win/test_canvas.h"
 #include "zelgui/wnd/dlg_impl.h"
+#include "zelgui/wnd/framework_test.h"
 #include "zelgui/xml/win/global_res.h"
-#include "zelgui/xml/xml_text.h"
 
 namespace ZelGui {
 namespace {
@@ -57,22 +56,15 @@ public:
     LRESULT keyAnswer = 0;
 };
 
-class OptionListTest : public testing::Test {
+class OptionListTest : public FrameworkTest {
 protected:
     static void SetUpTestSuite() {
-        CZelGuiAppModule::Instance().Init(::GetModuleHandleW(nullptr));
-        ASSERT_TRUE(CZelGuiGlobalRes::Instance().LoadGlobalResources(::GetModuleHandleW(nullptr)));
+        FrameworkTest::SetUpTestSuite();
         RegisterImageButton();
         RegisterOptionList();
     }
-    static void TearDownTestSuite() {
-        CZelGuiGlobalRes::Instance().FreeGlobalResources();
-        CZelGuiAppModule::Instance().Term();
-    }
     void SetUp() override {
-        auto document = ParseXmlText(kLayout, sizeof kLayout - 1);
-        ASSERT_NE(nullptr, document);
-        ASSERT_NE(nullptr, m_dialog.Create(CZelGuiXmlElement(document->RootElement()), nullptr));
+        ASSERT_TRUE(CreateDialogFromText(m_dialog, kLayout, sizeof kLayout - 1));
         m_list = static_cast<CZelGuiOptionListCtrl*>(m_dialog.Children().FindControl(L"ID_OPTIONS"));
         ASSERT_NE(nullptr, m_list);
     }

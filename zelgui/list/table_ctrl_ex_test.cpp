@@ -4,15 +4,14 @@
 #include "zelgui/list/table_ctrl_ex.h"
 
 #include <gtest/gtest.h>
-#include <tinyxml.h>
 
 #include <algorithm>
 #include <vector>
 
 #include "zelgui/directui/win/test_canvas.h"
 #include "zelgui/wnd/dlg_impl.h"
+#include "zelgui/wnd/framework_test.h"
 #include "zelgui/xml/win/global_res.h"
-#include "zelgui/xml/xml_text.h"
 
 namespace ZelGui {
 namespace {
@@ -60,20 +59,14 @@ public:
     std::vector<std::wstring> drawn;
 };
 
-class TableCtrlTest : public testing::Test {
+class TableCtrlTest : public FrameworkTest {
 protected:
     static void SetUpTestSuite() {
-        CZelGuiAppModule::Instance().Init(::GetModuleHandleW(nullptr));
-        ASSERT_TRUE(CZelGuiGlobalRes::Instance().LoadGlobalResources(::GetModuleHandleW(nullptr)));
+        FrameworkTest::SetUpTestSuite();
         RegisterTableCtrl();
     }
-    static void TearDownTestSuite() {
-        CZelGuiGlobalRes::Instance().FreeGlobalResources();
-        CZelGuiAppModule::Instance().Term();
-    }
     static CZelGuiTableCtrlEx* MakeStrip(StripDialog& dialog, const char* layout, size_t size) {
-        auto document = ParseXmlText(layout, size);
-        if (!document || !dialog.Create(CZelGuiXmlElement(document->RootElement()), nullptr)) return nullptr;
+        if (!CreateDialogFromText(dialog, layout, size)) return nullptr;
         return static_cast<CZelGuiTableCtrlEx*>(dialog.Children().FindControl(L"ID_STRIP"));
     }
     void SetUp() override {
