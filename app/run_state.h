@@ -9,4 +9,8 @@ struct RunState {
     bool automaticMode = false;
     bool hiddenMode = false;
     bool restartNeeded = false;
+    // The product asks for the restart question after an uninstallation.
+    bool offerRestart = false;
+    // A step failed or was refused; the run still did what it could.
+    bool failed = false;
 };
