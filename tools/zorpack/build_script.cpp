@@ -8,6 +8,7 @@
 
 #include "tools/zorpack/codepage.h"
 #include "tools/zorpack/file_error.h"
+#include "tools/zorpack/script_check.h"
 
 namespace zorpack {
 namespace {
@@ -47,6 +48,7 @@ BuildScript ReadBuildScript(const std::filesystem::path& script, unsigned codePa
 
     BuildScript result;
     result.path = script;
+    result.model = CheckScript(script, text, codePage);
     result.outputFile = AttributeText(*root, "outputfile", codePage, script);
     if (const TiXmlElement* files = root->FirstChildElement("files")) {
         for (const TiXmlElement* file = files->FirstChildElement("file"); file; file = file->NextSiblingElement("file")) {

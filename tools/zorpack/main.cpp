@@ -23,6 +23,7 @@
 #include "tools/zorpack/file_error.h"
 #include "tools/zorpack/package_file.h"
 #include "tools/zorpack/packer.h"
+#include "tools/zorpack/script_check.h"
 
 namespace {
 
@@ -108,6 +109,11 @@ int Build(const Arguments& arguments, const char* argv0) {
     options.showProgress = isatty(fileno(stderr));
 
     const std::vector<zorpack::PackageFile> files = zorpack::CollectFiles(parsed, baseFolder.empty() ? "." : baseFolder, codePage);
+    zorpack::CheckLinkTargets(script, parsed.model, files, codePage);
+    if (!parsed.model.hasProfile) {
+        std::fprintf(stderr, "zorpack: %s: no <profile>: the reference product's folder, checks, texts and skin apply\n",
+                     script.u8string().c_str());
+    }
     zorpack::WritePackage(files, options);
     return 0;
 }
@@ -207,6 +213,12 @@ int main(int argc, char** argv) {
     } catch (const UsageError& error) {
         std::fprintf(stderr, "zorpack: %s\n%s", error.message.c_str(), kUsage);
         return 2;
+    } catch (const zorpack::ScriptErrors& errors) {
+        for (const auto& problem : errors.Problems()) {
+            std::fprintf(stderr, "zorpack: %s:%d: %s\n", errors.File().u8string().c_str(), problem.first,
+                         problem.second.c_str());
+        }
+        return 1;
     } catch (const FileError& error) {
         std::fprintf(stderr, "zorpack: %s: %s\n", error.File().u8string().c_str(), error.what());
         return 1;
