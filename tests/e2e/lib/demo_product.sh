@@ -10,8 +10,14 @@ registration="HKLM\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$na
 run_key='HKLM\SOFTWARE\Microsoft\Windows\CurrentVersion\Run'
 product_key='HKLM\Software\Velmora\Velmora AntiVirus Technology Preview'
 
+# With "reference", the demo's <profile> is taken out first: the product
+# then rests on the reference defaults, which must behave the same.
 prepare_package() {
   "$top/examples/stage-demo" "$case_dir/product" "$programs" "$stub"
+  if [ "${1:-}" = reference ]; then
+    sed -i '/<profile /,/<\/profile>/d' "$case_dir/product/setup.xml"
+    ! grep -q '<profile' "$case_dir/product/setup.xml" || fail "the demo's profile is still there"
+  fi
   "$zorpack" build "$case_dir/product/setup.xml" -o "$case_dir/zorsetup.exe" --stub "$stub"
   entries=$("$zorpack" list "$case_dir/zorsetup.exe" | tail -n +2 | wc -l)
   installed="$case_c/Program Files/Velmora/Velmora AntiVirus Technology Preview"
