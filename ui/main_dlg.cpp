@@ -11,6 +11,7 @@
 #include "setup/win/uninstall_engine.h"
 #include "ui/damaged_package_text.h"
 #include "ui/text_catalogue.h"
+#include "zelgui/controls/hyperlink.h"
 #include "zelgui/controls/image_button.h"
 #include "zelgui/xml/win/app_module.h"
 
@@ -116,7 +117,12 @@ void CMainDlg::ShowProductTexts() {
         const char* id;
     } labels[] = {{m_runText, "installing"},       {m_pathInfoText, "folder-label"}, {m_pathLink, "change-folder"},
                   {m_licenceCheck, "licence-check"}, {m_licenceLink, "licence-link"}};
-    for (const auto& label : labels) ::SetWindowTextW(Control(label.control), texts.Get(label.id).c_str());
+    for (const auto& label : labels) {
+        const std::wstring text = texts.Get(label.id);
+        // A link draws the label it was made with, not its window text.
+        if (auto* link = dynamic_cast<ZelGui::CZelGuiHyperLink*>(label.control)) link->SetLabel(text);
+        else ::SetWindowTextW(Control(label.control), text.c_str());
+    }
 }
 
 void CMainDlg::ShowUninstallForm() {

@@ -2,6 +2,7 @@
 # files, `wine reg query`, `wine uninstaller --list`, lnkinfo and the demo
 # programs' action log. Needs: top, case_dir, case_c (tools/wine/case.sh),
 # zorpack, stub, programs, and a fail function.
+. "$top/tests/e2e/lib/poll.sh"
 . "$top/tests/e2e/lib/shortcut_check.sh"
 
 name='Korvane 技术预览版'
@@ -31,12 +32,6 @@ from_console() { iconv -f GBK -t UTF-8 | tr -d '\r'; }
 reg_value() { wine reg query "$1" /v "$2" 2>/dev/null | from_console | sed -n "s/^ *$2 *REG_SZ *//p"; }
 listed() { wine uninstaller --list 2>/dev/null | from_console | grep -qF "$name"; }
 has_key() { wine reg query "$1" >/dev/null 2>&1; }
-poll() { # TRIES COMMAND...: retries every 0.25 s
-  local tries=$1 _
-  shift
-  for _ in $(seq "$tries"); do "$@" && return 0; sleep 0.25; done
-  return 1
-}
 # The engines wait for few actions, so a program may leave its trace after
 # the setup program has ended: a trace gets 20 s to appear.
 eventually() { poll 80 "$@"; }
