@@ -64,7 +64,8 @@ private:
         else if (name == "startmenu") ReadLinks(section, m_script.startMenu);
         else if (name == "desktoplink") ReadLinks(section, m_script.desktop);
         else if (name == "oncomplete") ReadActions(section, kOnComplete, m_script.onComplete);
-        else ReadActions(section, kOnUninstall, m_script.onUninstall.emplace());
+        else if (name == "onuninstall") ReadActions(section, kOnUninstall, m_script.onUninstall.emplace());
+        else ReadActions(section, kOnUpgrade, m_script.onUpgrade);
     }
 
     void ReadProduct(const TiXmlElement& element) {

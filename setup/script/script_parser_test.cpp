@@ -71,6 +71,8 @@ TEST(SetupScript, EveryProblemIsOneLineWithItsLine) {
          true},
         {Script("<profile version=\"2.x\"/>\n"), 3, "version \"2.x\" must be one to four dotted numbers", true},
         {Script("<startmenu/>\n<startmenu/>\n"), 4, "a second <startmenu> is ignored", false},
+        {Script("<onupgrade>\n<addreg key=\"HKEY_CURRENT_USER\\Software\\Q\\R\" name=\"n\" data=\"1\"/>\n</onupgrade>\n"), 4,
+         "<addreg> does nothing inside <onupgrade>", false},
     };
     for (const Case& c : cases) {
         const Parsed parsed = Parse(c.text);
@@ -126,6 +128,7 @@ TEST(SetupScript, ReferenceScriptReadsWithoutProblems) {
     EXPECT_EQ(s.onComplete[0].Get("wait"), L"1");
     ASSERT_TRUE(s.onUninstall.has_value());
     EXPECT_EQ(s.onUninstall->size(), 3u);
+    EXPECT_TRUE(s.onUpgrade.empty());
     // No <profile>: the reference product's own.
     EXPECT_FALSE(s.hasProfile);
     EXPECT_EQ(s.profile.folder, L"Velmora\\Velmora AntiVirus Technology Preview");

@@ -53,6 +53,7 @@ const std::map<std::string, std::vector<AttributeRule>>& Sections() {
         {"link", {{"name", true}, {"file", false}}},
         {"oncomplete", {}},
         {"onuninstall", {}},
+        {"onupgrade", {}},
         {"text", {{"id", true}}},
         {"uninstalloption", {{"text", true}, {"checked", false}}},
         {"deletefolder", {{"path", true}}},
@@ -66,12 +67,12 @@ const std::map<std::string, std::vector<AttributeRule>>& Sections() {
 
 const std::vector<ActionRow>& ActionTable() {
     static const std::vector<ActionRow> table = {
-        {"run", ActionKind::kRun, kOnComplete | kOnUninstall,
+        {"run", ActionKind::kRun, kOnComplete | kOnUninstall | kOnUpgrade,
          {{"path", true}, {"wait", false}, {"waitsrv", false}, {"waitwnd", false}, {"hidenorun", false}}, CheckRun},
         {"addreg", ActionKind::kAddReg, kOnComplete,
          {{"key", true}, {"name", true}, {"value", false}, {"data", false}, {"type", false}}, CheckAddReg},
-        {"shellexec", ActionKind::kShellExec, kOnUninstall, {{"path", true}}, NoCheck},
-        {"deletereg", ActionKind::kDeleteReg, kOnUninstall, {{"key", true}, {"name", false}}, CheckDeleteReg},
+        {"shellexec", ActionKind::kShellExec, kOnUninstall | kOnUpgrade, {{"path", true}}, NoCheck},
+        {"deletereg", ActionKind::kDeleteReg, kOnUninstall | kOnUpgrade, {{"key", true}, {"name", false}}, CheckDeleteReg},
     };
     return table;
 }
@@ -83,7 +84,7 @@ const std::vector<AttributeRule>* SectionAttributes(const std::string& element) 
 
 const std::vector<std::string>& SectionNames() {
     static const std::vector<std::string> names = {"product",    "profile",    "files",      "startmenu",
-                                                   "desktoplink", "oncomplete", "onuninstall"};
+                                                   "desktoplink", "oncomplete", "onuninstall", "onupgrade"};
     return names;
 }
 

@@ -16,7 +16,9 @@ struct AttributeRule {
     bool required;
 };
 
-enum ActionList : unsigned { kOnComplete = 1, kOnUninstall = 2 };
+// <onupgrade> runs before an upgrade replaces files: what <onuninstall>
+// would run first (asking programs to quit, stopping a service).
+enum ActionList : unsigned { kOnComplete = 1, kOnUninstall = 2, kOnUpgrade = 4 };
 
 struct ActionRow {
     const char* name;  // matched ignoring case, as the lists always were

@@ -83,6 +83,8 @@ struct SetupScript {
     // Absent and empty differ: without the section the uninstallation
     // leaves the product's files where they are.
     std::optional<std::vector<ScriptAction>> onUninstall;
+    // Run before an upgrade replaces the files of an older version.
+    std::vector<ScriptAction> onUpgrade;
 };
 
 // The reference product's profile, in force when a script has none.
