@@ -4,6 +4,7 @@
 
 #include "setup/link_target.h"
 #include "setup/win/action_executors.h"
+#include "setup/win/manifest_file.h"
 #include "setup/win/message_pump.h"
 #include "setup/win/registry.h"
 #include "setup/win/shell_folder.h"
@@ -63,6 +64,7 @@ EngineResult Install(IEngineHost& host, CSelfExtractor& reader, const LoadedScri
     host.Progress(0, progress.total);
     const bool extracted = reader.ExtractAll(installFolder, OnExtractProgress, &progress) == package::kSuccess;
     if (extracted && script.present) {
+        WriteManifest(installFolder, RecordInstalledFiles(reader, installFolder, script.model.profile.version));
         RunPostInstallSteps(script.model, installFolder, host.Window(), hiddenMode, PackageBytes(reader));
     } else if (!extracted) {
         prompt(ui::Texts().Get("install-failed"), host.Window(), false);

@@ -47,9 +47,22 @@ logged() { await_line "$1" || fail "log has no '$1' in: $(tr '\n' '|' < "$log")"
 not_logged() { ! has_line "$1" || fail "log has '$1'"; }
 shortcut() { shortcut_check "$@" || fail "see above"; }
 
+# The installation's record lists every file with its size and SHA-256.
+check_manifest() { # FOLDER
+  local record="$1/install.manifest" size digest name
+  head -n 1 "$record" | grep -qx 'zorsetup install manifest 1' || fail "no installation record"
+  [ "$(grep -c '^file ' "$record")" = "$entries" ] || fail "the record does not list every entry"
+  while read -r _ size digest name; do
+    name=${name//\\//}
+    [ "$(stat -c %s "$1/$name")" = "$size" ] || fail "record: size of $name"
+    [ "$(sha256sum < "$1/$name" | cut -d' ' -f1)" = "$digest" ] || fail "record: SHA-256 of $name"
+  done < <(grep '^file ' "$record")
+}
+
 # The product as an installation leaves it (after the oncomplete actions).
 check_product_installed() {
-  diff -r "$case_dir/product" "$installed" >/dev/null || fail "installed files differ from the product"
+  diff -r -x install.manifest "$case_dir/product" "$installed" >/dev/null || fail "installed files differ from the product"
+  check_manifest "$installed"
 
   [ "$(reg_value "$registration" DisplayIcon)" = "$folder\\zoruninstall.exe" ] || fail "DisplayIcon"
   [ "$(reg_value "$registration" DisplayName)" = "$name" ] || fail "DisplayName"
