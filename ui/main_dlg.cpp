@@ -7,6 +7,7 @@
 
 #include "setup/win/install_engine.h"
 #include "setup/win/paths.h"
+#include "setup/win/protected_folders.h"
 #include "setup/win/shell_folder.h"
 #include "setup/win/uninstall_engine.h"
 #include "ui/damaged_package_text.h"
@@ -92,6 +93,7 @@ void CMainDlg::Initialise() {
     if (productPart != std::wstring::npos) AppendPath(m_installFolder, folder.substr(0, productPart + 1));
     if (!m_script.model.hasProfile) ::SetWindowTextW(Control(m_pathText), m_installFolder.c_str());
     AppendPath(m_installFolder, folder.substr(productPart + 1));
+    if (m_state.upgrade) ShowUpgradeForm();
     if (m_script.model.hasProfile) {
         ::SetWindowTextW(Control(m_pathText), m_installFolder.c_str());
         ShowProductTexts();
@@ -108,14 +110,25 @@ void CMainDlg::Initialise() {
     if (m_state.automaticMode) ::PostMessageW(m_hWnd, WM_COMMAND, MAKEWPARAM(kRunCommand, 0), 0);
 }
 
+// An upgrade goes where the older version is, unless its entry names no
+// folder or one the guard refuses; the folder cannot be changed.
+void CMainDlg::ShowUpgradeForm() {
+    if (!m_state.upgradeFolder.empty() && !IsProtectedFolder(m_state.upgradeFolder)) {
+        m_installFolder = m_state.upgradeFolder;
+    }
+    Show(Control(m_pathLink), false);
+}
+
 // Only a product with a profile replaces the layout's own words.
 void CMainDlg::ShowProductTexts() {
     const ui::TextCatalogue& texts = ui::Texts();
-    ::SetWindowTextW(m_hWnd, texts.Get("caption").c_str());
+    ::SetWindowTextW(m_hWnd, texts.Get(m_state.upgrade ? "upgrade-caption" : "caption").c_str());
     const struct {
         ZelGui::CZelGuiWnd* control;
         const char* id;
-    } labels[] = {{m_runText, "installing"},       {m_pathInfoText, "folder-label"}, {m_pathLink, "change-folder"},
+    } labels[] = {{m_runText, m_state.upgrade ? "upgrading" : "installing"},
+                  {m_pathInfoText, "folder-label"},
+                  {m_pathLink, "change-folder"},
                   {m_licenceCheck, "licence-check"}, {m_licenceLink, "licence-link"}};
     for (const auto& label : labels) {
         const std::wstring text = texts.Get(label.id);
@@ -170,7 +183,7 @@ void CMainDlg::OnRun() {
         if (outcome.filesRemoved) m_state.restartNeeded = true;
         result = outcome.result;
     } else {
-        result = Install(*this, m_reader, m_script, m_state.hiddenMode, m_prompt);
+        result = Install(*this, m_reader, m_script, {m_state.hiddenMode, m_state.upgrade}, m_prompt);
     }
     if (result == EngineResult::kFailed) m_state.failed = true;
     m_engineRunning = false;
@@ -196,7 +209,7 @@ void CMainDlg::OnLicenceLink() {
 
 // The product's own folder goes below the chosen one.
 void CMainDlg::OnPathLink() {
-    if (m_engineRunning) return;
+    if (m_engineRunning || m_state.upgrade) return;
     const std::wstring chosen = BrowseForFolder(m_hWnd);
     if (chosen.empty()) return;
     const std::wstring& folder = m_script.model.profile.folder;

@@ -28,6 +28,7 @@ public:
 
 private:
     void Initialise();
+    void ShowUpgradeForm();
     void ShowProductTexts();
     void ShowUninstallForm();
     void ShowUninstallOption();

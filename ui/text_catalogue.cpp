@@ -13,6 +13,8 @@ struct TextRow {
 
 const TextRow kTexts[] = {
     {"already-installed", L"您的系统中已经安装了{product}", L"{product} is already installed on this computer."},
+    {"newer-installed", L"您的系统中已经安装了更新版本的{product}",
+     L"A newer version of {product} is already installed on this computer."},
     {"unfinished-uninstall", L"上次卸载未完成，需要重启您的系统，安装才能继续，是否立即重启？",
      L"An earlier uninstallation is not finished. Windows must restart before the installation can go on. "
      L"Restart now?"},
@@ -27,6 +29,8 @@ const TextRow kTexts[] = {
     {"caption", L"{product} {version}安装向导", L"{product} {version}Setup"},
     {"uninstall-caption", L"卸载 {product}", L"Uninstall {product}"},
     {"installing", L"正在安装 {product}...", L"Installing {product}..."},
+    {"upgrade-caption", L"{product} {version}升级向导", L"{product} {version}Upgrade"},
+    {"upgrading", L"正在升级 {product}...", L"Upgrading {product}..."},
     {"preparing-uninstall", L"正在准备卸载...", L"Preparing to uninstall..."},
     {"folder-label", L"安装路径：", L"Install to:"},
     {"change-folder", L"更改路径", L"Change"},

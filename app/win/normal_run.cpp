@@ -4,6 +4,7 @@
 
 #include <tinyxml.h>
 
+#include "app/win/install_decision.h"
 #include "app/win/product_script.h"
 #include "app/win/reboot.h"
 #include "app/win/self_removal.h"
@@ -24,7 +25,7 @@ constexpr UINT kMainDialogLayoutId = 130;
 
 // True when the installation may go on. The package is checked first: the
 // other checks look for what its script names.
-bool PassesStartupChecks(CSelfExtractor& reader, LoadedScript& script) {
+bool PassesStartupChecks(CSelfExtractor& reader, LoadedScript& script, RunState& state) {
     // Mend: an empty package, or one whose script cannot be read, would only
     // fail once the user had pressed install; it is damaged from the start.
     if (!LoadPackageScript(reader, script)) {
@@ -32,12 +33,8 @@ bool PassesStartupChecks(CSelfExtractor& reader, LoadedScript& script) {
         return false;
     }
     UseProductTexts(script);
-    const script::Profile& profile = script.model.profile;
-    if (startup::IsProductInstalled(profile.installedKey)) {
-        ui::Prompt(ui::Texts().Get("already-installed"), nullptr, false);
-        return false;
-    }
-    if (startup::IsUninstallUnfinished(profile.pendingDriver)) {
+    if (!DecideInstallation(script, state)) return false;
+    if (startup::IsUninstallUnfinished(script.model.profile.pendingDriver)) {
         if (ui::Prompt(ui::Texts().Get("unfinished-uninstall"), nullptr, true) == ui::kPromptOk) Reboot();
         return false;
     }
@@ -68,7 +65,7 @@ void NormalRun(RunState& state, CSelfExtractor& reader) {
     if (state.uninstallMode) {
         script = LoadInstalledScript(ParentFolder(ProgramPath()));
         UseProductTexts(script);
-    } else if (!PassesStartupChecks(reader, script)) {
+    } else if (!PassesStartupChecks(reader, script, state)) {
         return;
     }
     state.offerRestart = script.model.profile.restart;

@@ -3,9 +3,11 @@
 #include <shlobj.h>
 
 #include "setup/link_target.h"
+#include "setup/script/script_bounds.h"
 #include "setup/win/action_executors.h"
 #include "setup/win/manifest_file.h"
 #include "setup/win/message_pump.h"
+#include "setup/win/paths.h"
 #include "setup/win/registry.h"
 #include "setup/win/shell_folder.h"
 #include "setup/win/shortcut.h"
@@ -39,6 +41,17 @@ void CreateShortcuts(const std::vector<script::ScriptLink>& links, int folderId,
     }
 }
 
+// Only names that stay inside the folder: an installed record may have been edited.
+void RemoveDroppedFiles(const InstallManifest& old, const InstallManifest& current, const std::wstring& installFolder) {
+    for (const std::wstring& name : DroppedFiles(old, current)) {
+        if (!script::CheckInstalledFile(name).empty()) continue;
+        std::wstring path = installFolder;
+        AppendPath(path, name);
+        SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+        DeleteFileW(path.c_str());
+    }
+}
+
 uint64_t PackageBytes(const CSelfExtractor& reader) {
     uint64_t bytes = 0;
     for (uint32_t k = 0; k < reader.EntryCount(); ++k) bytes += reader.Entry(k).unpackedSize;
@@ -55,17 +68,24 @@ void RunPostInstallSteps(const script::SetupScript& script, const std::wstring& 
     ExecuteActions(script.onComplete, {installFolder, hiddenMode});
 }
 
-EngineResult Install(IEngineHost& host, CSelfExtractor& reader, const LoadedScript& script, bool hiddenMode,
-                     PromptFunction prompt) {
+EngineResult Install(IEngineHost& host, CSelfExtractor& reader, const LoadedScript& script,
+                     const InstallOptions& options, PromptFunction prompt) {
     // Read once: whatever the dialog does meanwhile, the steps after the
     // extraction go where the files went.
     const std::wstring installFolder = host.InstallFolder();
+    std::optional<InstallManifest> old;
+    if (options.upgrade) {
+        ExecuteActions(script.model.onUpgrade, {installFolder, options.hiddenMode});
+        old = ReadManifest(installFolder);
+    }
     ExtractionProgress progress{host, 0, reader.EntryCount()};
     host.Progress(0, progress.total);
     const bool extracted = reader.ExtractAll(installFolder, OnExtractProgress, &progress) == package::kSuccess;
     if (extracted && script.present) {
-        WriteManifest(installFolder, RecordInstalledFiles(reader, installFolder, script.model.profile.version));
-        RunPostInstallSteps(script.model, installFolder, host.Window(), hiddenMode, PackageBytes(reader));
+        const InstallManifest current = RecordInstalledFiles(reader, installFolder, script.model.profile.version);
+        if (old) RemoveDroppedFiles(*old, current, installFolder);
+        WriteManifest(installFolder, current);
+        RunPostInstallSteps(script.model, installFolder, host.Window(), options.hiddenMode, PackageBytes(reader));
     } else if (!extracted) {
         prompt(ui::Texts().Get("install-failed"), host.Window(), false);
     }

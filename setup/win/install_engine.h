@@ -8,10 +8,18 @@
 #include "setup/win/engine_host.h"
 #include "setup/win/script_file.h"
 
+struct InstallOptions {
+    bool hiddenMode = false;
+    // An older version lies in the installation folder: its <onupgrade>
+    // actions run first, and the files its record lists that this package
+    // no longer ships go afterwards.
+    bool upgrade = false;
+};
+
 // Ends by closing the dialog, whatever happened. Failed when extraction
 // failed or the script had elements out of bounds.
-EngineResult Install(IEngineHost& host, CSelfExtractor& reader, const LoadedScript& script, bool hiddenMode,
-                     PromptFunction prompt);
+EngineResult Install(IEngineHost& host, CSelfExtractor& reader, const LoadedScript& script,
+                     const InstallOptions& options, PromptFunction prompt);
 
 // The steps after extraction into |installFolder|: shortcuts, the uninstall
 // registration (|installedBytes| sizes it), post-install actions.

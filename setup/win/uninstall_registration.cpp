@@ -32,3 +32,33 @@ void RemoveUninstallRegistration(const script::SetupScript& script) {
     RegDeleteKeyW(uninstall, script.product.name->c_str());
     RegCloseKey(uninstall);
 }
+
+namespace {
+
+std::wstring StringValue(HKEY key, const wchar_t* name) {
+    wchar_t text[1024] = {};
+    DWORD type = 0;
+    DWORD bytes = sizeof text - sizeof(wchar_t);
+    if (RegQueryValueExW(key, name, nullptr, &type, reinterpret_cast<BYTE*>(text), &bytes) != ERROR_SUCCESS ||
+        type != REG_SZ) {
+        return std::wstring();
+    }
+    return text;
+}
+
+}  // namespace
+
+InstalledProduct ReadInstalledProduct(const std::wstring& productName) {
+    InstalledProduct product;
+    HKEY key = nullptr;
+    // An empty name would open the list itself.
+    if (productName.empty()) return product;
+    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, (kUninstallKey + productName).c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) {
+        return product;
+    }
+    product.registered = true;
+    product.version = StringValue(key, L"DisplayVersion");
+    product.location = StringValue(key, L"InstallLocation");
+    RegCloseKey(key);
+    return product;
+}

@@ -15,3 +15,12 @@ constexpr wchar_t kUninstallKey[] = L"SOFTWARE\\Microsoft\\Windows\\CurrentVersi
 void WriteUninstallRegistration(const script::SetupScript& script, const std::wstring& installFolder,
                                 uint64_t installedBytes);
 void RemoveUninstallRegistration(const script::SetupScript& script);
+
+// What the program-list entry says of an installed product.
+struct InstalledProduct {
+    bool registered = false;
+    std::wstring version;   // DisplayVersion, empty when the entry has none
+    std::wstring location;  // InstallLocation, empty when the entry has none
+};
+
+InstalledProduct ReadInstalledProduct(const std::wstring& productName);

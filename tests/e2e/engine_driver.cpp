@@ -95,7 +95,7 @@ int RunInstall(const std::vector<std::wstring>& args) {
     }
     HANDLE held = HoldFile(args[2], FlagValue(args, L"--hold"));
     CDriverHost host(args[2], true);
-    Install(host, reader, script, HasFlag(args, L"--hidden"), RecordPrompt);
+    Install(host, reader, script, {HasFlag(args, L"--hidden"), HasFlag(args, L"--upgrade")}, RecordPrompt);
     if (held != INVALID_HANDLE_VALUE) CloseHandle(held);
     return 0;
 }
