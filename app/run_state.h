@@ -9,4 +9,5 @@ struct RunState {
     bool automaticMode = false;
     bool hiddenMode = false;
     bool restartNeeded = false;
+    bool folderRemovalFailed = false;  // /deldir refused by the folder guard, or the folder stayed
 };

@@ -3,9 +3,9 @@
 #include <shellapi.h>
 #include <shlobj.h>
 
+#include "setup/win/folder_guard.h"
 #include "setup/win/message_pump.h"
 #include "setup/win/paths.h"
-#include "setup/win/protected_folders.h"
 #include "setup/win/recursive_delete.h"
 #include "setup/win/registry.h"
 #include "setup/win/script_actions.h"
@@ -90,7 +90,9 @@ bool Uninstall(IEngineHost& host) {
     HWND progressBar = host.ProgressBar();
     bool restartNeeded = false;
     CSetupScript script;
-    if (script.Load(installFolder)) {
+    // An uninstaller found in a folder the product cannot own (the Desktop
+    // beside a planted setup.xml) acts on nothing.
+    if (IsFolderAllowed(installFolder) && script.Load(installFolder)) {
         PumpAndStep(progressBar);
         RemoveShortcuts(script.Section("startmenu"), CSIDL_PROGRAMS, owner);
         PumpAndStep(progressBar);
@@ -101,8 +103,7 @@ bool Uninstall(IEngineHost& host) {
             PumpAndStep(progressBar);
             RunPreRemovalActions(*actions, installFolder);
             RemoveQuarantine(host.DeleteQuarantineChecked(), owner);
-            // An uninstaller copied into a system folder must not empty it.
-            if (!IsProtectedFolder(installFolder)) RecursiveDelete(installFolder, StepCallback, progressBar);
+            RecursiveDelete(installFolder, StepCallback, progressBar);
             restartNeeded = true;
         }
     }
