@@ -3,8 +3,10 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <string>
 
 #include "setup/win/paths.h"
+#include "zelgui/xml/xml_nesting.h"
 
 namespace {
 
@@ -15,6 +17,18 @@ std::wstring FromThreadCodePage(const char* bytes) {
     MultiByteToWideChar(CP_THREAD_ACP, 0, bytes, -1, &text[0], length);
     text.resize(length - 1);
     return text;
+}
+
+// A script nested beyond what the parser's recursion can take is refused
+// before the parser sees it; the installed copy may have been edited.
+bool IsShallowEnough(FILE* file) {
+    std::string bytes;
+    char buffer[16384];
+    size_t read = 0;
+    while ((read = std::fread(buffer, 1, sizeof(buffer), file)) > 0) bytes.append(buffer, read);
+    if (std::ferror(file) || std::fseek(file, 0, SEEK_SET) != 0) return false;
+    return ZelGui::CheckXmlNesting(bytes.data(), bytes.size(), ZelGui::XmlParseEncoding::kDetect).nesting ==
+           ZelGui::XmlNesting::kWithinLimit;
 }
 
 }  // namespace
@@ -29,7 +43,7 @@ bool CSetupScript::Load(const std::wstring& installFolder) {
     if (!file) return false;
     // The script has no declaration: default detection reads it as legacy
     // 8-bit text, which keeps its code-page bytes for ReadAttribute.
-    const bool parsed = m_document.LoadFile(file);
+    const bool parsed = IsShallowEnough(file) && m_document.LoadFile(file);
     std::fclose(file);
     if (!parsed) return false;
     m_root = m_document.FirstChildElement("zorsetupbuilder");

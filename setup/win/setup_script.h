@@ -9,8 +9,8 @@
 
 class CSetupScript {
 public:
-    // False when the file is missing, does not parse or has no
-    // "zorsetupbuilder" root; the engines then skip what the script drives.
+    // False when the file is missing, is nested too deep, does not parse or
+    // has no "zorsetupbuilder" root; the engines then skip what the script drives.
     bool Load(const std::wstring& installFolder);
 
     // First child of the root with exactly this name, or null.
