@@ -17,4 +17,9 @@ constexpr wchar_t kUninstallCaption[] = L"卸载 Korvane 技术预览版";
 constexpr wchar_t kPreparingUninstall[] = L"正在准备卸载...";
 constexpr wchar_t kChooseFolderTitle[] = L"请选择安装路径:";
 
+// Why an installation stopped; the last two are followed by the file's path.
+constexpr wchar_t kInstallDiskFull[] = L"安装失败，磁盘空间不足，请清理磁盘后再试";
+constexpr wchar_t kInstallNameRefused[] = L"安装失败，系统不接受这个文件名：";
+constexpr wchar_t kInstallWriteFailed[] = L"安装失败，无法写入文件，请关闭正在使用它的程序后再试：";
+
 }  // namespace ui

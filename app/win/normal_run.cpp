@@ -31,8 +31,9 @@ bool PassesStartupChecks(CSelfExtractor& reader) {
         if (ui::Prompt(ui::kUnfinishedUninstall, nullptr, true) == ui::kPromptOk) Reboot();
         return false;
     }
-    // An empty package is no reason to stop; only a damaged one is.
-    if (reader.LoadToc() == package::kPackageDamaged) {
+    // An empty package is no reason to stop; only a damaged one is, found
+    // before anything is written.
+    if (reader.VerifyPackage() == package::kPackageDamaged) {
         ui::Prompt(ui::DamagedPackageText(), nullptr, false);
         return false;
     }

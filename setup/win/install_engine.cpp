@@ -10,10 +10,10 @@
 #include "setup/win/script_actions.h"
 #include "setup/win/setup_script.h"
 #include "setup/win/shortcut.h"
+#include "ui/extraction_failure_text.h"
 
 namespace {
 
-constexpr wchar_t kPermissionFailure[] = L"安装失败，您没有权限操作安装目录，请重启系统后再试";
 constexpr int kProgressPerEntry = 10;
 
 int OnExtractProgress(uint32_t code, const PackageEntry&, void* userData) {
@@ -99,7 +99,8 @@ void Install(IEngineHost& host, CSelfExtractor& reader, bool hiddenMode, PromptF
     if (reader.ExtractAll(host.InstallFolder(), OnExtractProgress, &host) == package::kSuccess) {
         RunPostInstallSteps(host, hiddenMode);
     } else {
-        prompt(kPermissionFailure, host.Window(), false);
+        const ExtractFailure& failure = reader.LastFailure();
+        prompt(ui::ExtractionFailureText(failure.problem, failure.target), host.Window(), false);
     }
     host.CloseDialog();
 }
