@@ -119,6 +119,13 @@ std::wstring FinalPath(const std::wstring& existing) {
     return final;
 }
 
+// The resolved existing part and the part that was cut off; a drive root
+// already ends with the separator the cut part starts with.
+std::wstring Joined(const std::wstring& existing, const std::wstring& tail) {
+    if (!existing.empty() && existing.back() == L'\\' && !tail.empty()) return existing + tail.substr(1);
+    return existing + tail;
+}
+
 struct ResolvedFolder {
     std::wstring longPath;
     std::wstring finalPath;  // empty when the file system cannot tell
@@ -136,9 +143,9 @@ bool Resolve(const std::wstring& text, ResolvedFolder& resolved) {
     path = FullPath(path);
     if (path.empty()) return false;
     const std::wstring tail = CutToExistingPart(path);
-    resolved.longPath = LongPath(path) + tail;
+    resolved.longPath = Joined(LongPath(path), tail);
     const std::wstring final = FinalPath(path);
-    resolved.finalPath = final.empty() ? std::wstring() : final + tail;
+    resolved.finalPath = final.empty() ? std::wstring() : Joined(final, tail);
     return true;
 }
 

@@ -77,6 +77,7 @@ TEST(FolderGuard, AllowsAProductsOwnFoldersByTheirLongNames) {
     EXPECT_EQ(AllowedFolder(ShortName(caseFolder)), AllowedFolder(caseFolder));
     EXPECT_EQ(AllowedFolder(caseFolder + L"\\missing\\..\\deeper"), caseFolder + L"\\deeper");
     EXPECT_TRUE(IsFolderAllowed(Known(CSIDL_PERSONAL) + L"\\Old Product"));
+    EXPECT_EQ(AllowedFolder(L"C:\\zor missing\\deeper"), L"C:\\zor missing\\deeper");
 }
 
 }  // namespace
