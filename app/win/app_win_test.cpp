@@ -200,8 +200,9 @@ fs::path KnownFolder(int csidl) {
 }
 
 // Hostile /deldir values, each aimed at a folder holding a sentinel that
-// must survive: user folders, the Users folder, a short name, a parent of
-// protected folders, a relative path taken from the current folder.
+// must survive: user folders, the Users folder, a short name, parents of
+// protected folders (the drive root above Program Files too), a relative
+// path taken from the current folder.
 TEST(SelfRemoval, TheRealProgramLeavesFoldersTheProductDoesNotOwn) {
     const fs::path programFiles = KnownFolder(CSIDL_PROGRAM_FILES);
     wchar_t shortName[MAX_PATH] = {};
@@ -219,6 +220,7 @@ TEST(SelfRemoval, TheRealProgramLeavesFoldersTheProductDoesNotOwn) {
         {KnownFolder(CSIDL_DESKTOPDIRECTORY).wstring() + L"\\", KnownFolder(CSIDL_DESKTOPDIRECTORY)},
         {KnownFolder(CSIDL_PROFILE).parent_path().wstring(), KnownFolder(CSIDL_PROFILE)},
         {shortName, programFiles},
+        {programFiles.root_path().wstring(), programFiles},
         {appData.wstring(), KnownFolder(CSIDL_APPDATA)},
         {L"victim", current / "victim"},
         {L"..\\zor current folder\\victim", current / "victim"},
