@@ -21,4 +21,5 @@ struct RunState {
     bool alreadyInstalled = false;
     // A step failed or was refused; the run still did what it could.
     bool failed = false;
+    bool folderRemovalFailed = false;  // /deldir refused by the folder guard, or the folder stayed
 };

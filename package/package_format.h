@@ -47,6 +47,15 @@ enum Result : uint32_t {
     kEntryResourceMissing = 1007,
 };
 
+// Why an entry could not be extracted: what the installer tells the user.
+enum class ExtractProblem {
+    kNone,
+    kDamaged,      // missing resource, a stream that does not decode to its size
+    kDiskFull,
+    kNameRefused,  // the file system will not take the entry's name there
+    kWriteFailed,  // the file cannot be created or written (in use, no rights)
+};
+
 // Progress codes passed to the extraction callback.
 enum Progress : uint32_t {
     kBeforeEntry = 1000,

@@ -7,7 +7,7 @@
 
 #include "setup/win/install_engine.h"
 #include "setup/win/paths.h"
-#include "setup/win/protected_folders.h"
+#include "setup/win/folder_guard.h"
 #include "setup/win/shell_folder.h"
 #include "setup/win/uninstall_engine.h"
 #include "ui/damaged_package_text.h"
@@ -113,9 +113,8 @@ void CMainDlg::Initialise() {
 // An upgrade goes where the older version is, unless its entry names no
 // folder or one the guard refuses; the folder cannot be changed.
 void CMainDlg::ShowUpgradeForm() {
-    if (!m_state.upgradeFolder.empty() && !IsProtectedFolder(m_state.upgradeFolder)) {
-        m_installFolder = m_state.upgradeFolder;
-    }
+    const std::wstring allowed = AllowedFolder(m_state.upgradeFolder);
+    if (!allowed.empty()) m_installFolder = allowed;
     Show(Control(m_pathLink), false);
 }
 

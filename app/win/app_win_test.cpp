@@ -3,6 +3,7 @@
 // checks and the uninstaller hand-over with the real program (the first
 // argument is zoruninstall.exe).
 #include <windows.h>
+#include <shlobj.h>
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,10 @@ fs::path g_uninstaller;
 
 struct JobLog {
     static std::vector<std::wstring> calls;
-    static void RemoveFolder(const std::wstring& folder) { calls.push_back(L"deldir " + folder); }
+    static bool RemoveFolder(const std::wstring& folder) {
+        calls.push_back(L"deldir " + folder);
+        return folder.find(L"refused") == std::wstring::npos;
+    }
     static int Reboot() {
         calls.push_back(L"reboot");
         return 1;
@@ -83,7 +87,10 @@ TEST(CommandLineEvaluation, OneShotJobsRunInOrderWithoutTheMutex) {
     EXPECT_FALSE(result.normalRun);
     EXPECT_EQ(result.state.mutex, nullptr);
     EXPECT_FALSE(result.state.uninstallMode);
+    EXPECT_FALSE(result.state.folderRemovalFailed);
     EXPECT_EQ(JobLog::calls, (std::vector<std::wstring>{L"deldir C:\\Program Files\\Zor -auto Tools\\", L"reboot"}));
+
+    EXPECT_TRUE(Evaluate(L"/deldir:C:\\refused").state.folderRemovalFailed);
 }
 
 fs::path MakeTree(const fs::path& root) {
@@ -96,12 +103,13 @@ fs::path MakeTree(const fs::path& root) {
 
 TEST(SelfRemoval, RemovesAFolderAndRefusesTheTemporaryFolderItself) {
     const fs::path tree = MakeTree(fs::temp_directory_path() / "zor removal tree");
-    RemoveFolder(tree.wstring() + L"\\");
+    EXPECT_TRUE(RemoveFolder(tree.wstring() + L"\\"));
     EXPECT_FALSE(fs::exists(tree));
+    EXPECT_TRUE(RemoveFolder(tree.wstring()));  // already gone
 
     const fs::path marker = fs::temp_directory_path() / "zor_marker.txt";
     std::ofstream(marker) << "stay";
-    RemoveFolder(fs::temp_directory_path().wstring());
+    EXPECT_FALSE(RemoveFolder(fs::temp_directory_path().wstring()));
     EXPECT_TRUE(fs::exists(marker));
 }
 
@@ -158,26 +166,77 @@ bool PlaceCopy(const fs::path& copy) {
     return false;
 }
 
+// Runs the real program with |arguments| in |currentFolder| and waits for
+// it; its exit code, or -1 when it did not start or end.
+long RunUninstaller(const std::wstring& arguments, const fs::path& currentFolder = fs::path()) {
+    std::wstring commandLine = L"\"" + g_uninstaller.wstring() + L"\" " + arguments;
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION process = {};
+    const wchar_t* folder = currentFolder.empty() ? nullptr : currentFolder.c_str();
+    if (!CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, folder, &startup, &process)) {
+        return -1;
+    }
+    DWORD exitCode = 0;
+    const bool ended = WaitForSingleObject(process.hProcess, 30000) == WAIT_OBJECT_0;
+    GetExitCodeProcess(process.hProcess, &exitCode);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return ended ? static_cast<long>(exitCode) : -1;
+}
+
 // The one-shot run of the real program, as the hand-over starts it, while
 // another instance holds the mutex. The restart it requests happens inside
 // this throwaway prefix.
 TEST(SelfRemoval, TheRealProgramRemovesAQuotedFolderDespiteTheMutex) {
     const fs::path folder = MakeTree(fs::temp_directory_path() / "Zor one-shot -auto run");
-    std::wstring commandLine =
-        L"\"" + g_uninstaller.wstring() + L"\" /deldir:\"" + folder.wstring() + L"\\\" /reboot";
     HANDLE mutex = CreateMutexW(nullptr, FALSE, kMutexName);
-    STARTUPINFOW startup = {};
-    startup.cb = sizeof(startup);
-    PROCESS_INFORMATION process = {};
-    ASSERT_TRUE(CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process));
-    EXPECT_EQ(WaitForSingleObject(process.hProcess, 30000), WAIT_OBJECT_0);
-    DWORD exitCode = 1;
-    GetExitCodeProcess(process.hProcess, &exitCode);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
+    const long exitCode = RunUninstaller(L"/deldir:\"" + folder.wstring() + L"\\\" /reboot");
     CloseHandle(mutex);
-    EXPECT_EQ(exitCode, 0u);
+    EXPECT_EQ(exitCode, 0);
     EXPECT_FALSE(fs::exists(folder));
+}
+
+fs::path KnownFolder(int csidl) {
+    wchar_t path[MAX_PATH] = {};
+    return SUCCEEDED(SHGetFolderPathW(nullptr, csidl, nullptr, SHGFP_TYPE_CURRENT, path)) ? fs::path(path) : fs::path();
+}
+
+// Hostile /deldir values, each aimed at a folder holding a sentinel that
+// must survive: user folders, the Users folder, a short name, parents of
+// protected folders (the drive root above Program Files too), a relative
+// path taken from the current folder.
+TEST(SelfRemoval, TheRealProgramLeavesFoldersTheProductDoesNotOwn) {
+    const fs::path programFiles = KnownFolder(CSIDL_PROGRAM_FILES);
+    wchar_t shortName[MAX_PATH] = {};
+    ASSERT_NE(GetShortPathNameW(programFiles.c_str(), shortName, MAX_PATH), 0u);
+    ASSERT_NE(fs::path(shortName), programFiles) << "no short name to try";
+    const fs::path appData = KnownFolder(CSIDL_APPDATA).parent_path();
+    const fs::path current = MakeTree(fs::temp_directory_path() / "zor current folder");
+    fs::create_directories(current / "victim");
+    struct Target {
+        std::wstring deldir;
+        fs::path sentinelFolder;
+    };
+    const Target targets[] = {
+        {KnownFolder(CSIDL_PERSONAL).wstring(), KnownFolder(CSIDL_PERSONAL)},
+        {KnownFolder(CSIDL_DESKTOPDIRECTORY).wstring() + L"\\", KnownFolder(CSIDL_DESKTOPDIRECTORY)},
+        {KnownFolder(CSIDL_PROFILE).parent_path().wstring(), KnownFolder(CSIDL_PROFILE)},
+        {shortName, programFiles},
+        {programFiles.root_path().wstring(), programFiles},
+        {appData.wstring(), KnownFolder(CSIDL_APPDATA)},
+        {L"victim", current / "victim"},
+        {L"..\\zor current folder\\victim", current / "victim"},
+    };
+    for (const Target& target : targets) {
+        ASSERT_FALSE(target.sentinelFolder.empty());
+        const fs::path sentinel = target.sentinelFolder / "zor_sentinel.txt";
+        std::ofstream(sentinel) << "stay";
+        const long exitCode = RunUninstaller(L"/deldir:\"" + target.deldir + L"\"", current);
+        EXPECT_NE(exitCode, -1) << target.deldir;
+        EXPECT_TRUE(fs::exists(sentinel)) << target.deldir;
+        fs::remove(sentinel);
+    }
 }
 
 TEST(SelfRemoval, AFailedCopyStartsNothing) {

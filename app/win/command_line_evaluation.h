@@ -11,9 +11,10 @@
 constexpr wchar_t kMutexName[] = L"ZorSetup Mutex";
 
 struct OneShotJobs {
-    void (*removeFolder)(const std::wstring& folder);
+    bool (*removeFolder)(const std::wstring& folder);  // true when the folder is gone
     RebootFunction reboot;
 };
 
 // True when the normal run should follow.
+// A folder removal that was refused or failed is recorded in |state|.
 bool EvaluateCommandLine(const wchar_t* commandLine, RunState& state, const OneShotJobs& jobs);

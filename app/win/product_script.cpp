@@ -25,8 +25,8 @@ ui::TextLanguage LanguageOf(script::Language language) {
 
 bool LoadPackageScript(CSelfExtractor& reader, LoadedScript& script) {
     script = LoadedScript();
-    if (reader.LoadToc() != package::kSuccess || reader.EntryCount() == 0) return false;
-    if (lstrcmpiW(reader.Entry(0).name.c_str(), L"setup.xml") != 0) return false;
+    // Every entry's stream is looked at before anything is written.
+    if (reader.VerifyPackage() != package::kSuccess) return false;
     std::string bytes;
     if (reader.ExtractEntryToMemory(0, kLargestScript, bytes) != package::kSuccess) return false;
     script = ParseScriptBytes(bytes);

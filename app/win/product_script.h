@@ -8,7 +8,8 @@
 #include "setup/win/script_file.h"
 
 // False when the package is damaged or empty, its first entry is not
-// "setup.xml" or the script has no well-formed root.
+// "setup.xml", an entry's stream is implausible, or the script has no
+// well-formed root.
 bool LoadPackageScript(CSelfExtractor& reader, LoadedScript& script);
 
 // The product's language (the user's own for "auto"), name, version and texts.

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/hand_over_command.h"
+#include "setup/win/folder_guard.h"
 #include "setup/win/paths.h"
-#include "setup/win/protected_folders.h"
 #include "setup/win/recursive_delete.h"
 
 namespace {
@@ -34,14 +34,16 @@ void StartWithoutWaiting(const std::wstring& program, std::wstring commandLine) 
 
 }  // namespace
 
-void RemoveFolder(const std::wstring& folder) {
-    // A bad /deldir value must never take a system folder with it.
-    if (IsProtectedFolder(folder)) return;
-    for (int pass = 0; pass < kMaxPasses && Exists(folder); ++pass) {
-        RecursiveDelete(folder, nullptr, nullptr);
-        if (!Exists(folder)) return;
+bool RemoveFolder(const std::wstring& folder) {
+    // A bad /deldir value must never take a folder the product does not own.
+    const std::wstring allowed = AllowedFolder(folder);
+    if (allowed.empty()) return false;
+    for (int pass = 0; pass < kMaxPasses && Exists(allowed); ++pass) {
+        RecursiveDelete(allowed, nullptr, nullptr);
+        if (!Exists(allowed)) return true;
         Sleep(kPassDelayMs);
     }
+    return !Exists(allowed);
 }
 
 void HandOverToUninstallerCopy(const std::wstring& installFolder, bool reboot) {

@@ -6,9 +6,10 @@
 
 #include <string>
 
-// Up to ten deletion passes, 30 ms apart, while the folder exists. A drive
-// root or a system folder is never touched.
-void RemoveFolder(const std::wstring& folder);
+// Up to ten deletion passes, 30 ms apart, while the folder exists. True when
+// the folder is gone; false when the folder guard refused it (nothing is
+// touched then) or something in it resisted every pass.
+bool RemoveFolder(const std::wstring& folder);
 
 // Copies "zoruninstall.exe" from |installFolder| (ending in "\") into the
 // temporary folder and starts it with /deldir (and /reboot), without waiting.

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "package/entry_name.h"
+#include "package/entry_stream_check.h"
 #include "package/lzma_alone_decoder.h"
 #include "package/toc.h"
 #include "package/win/mem_stream.h"
@@ -34,13 +35,25 @@ std::wstring FromThreadCodePage(const std::string& bytes) {
     return name;
 }
 
-// Copies a "FILES" resource into a memory stream positioned at its start.
-bool LoadResourceStream(HMODULE module, const wchar_t* name, CMemStream& stream) {
+using package::ExtractProblem;
+
+bool FindFilesResource(HMODULE module, const wchar_t* name, const uint8_t*& data, DWORD& size) {
     HRSRC info = FindResourceW(module, name, L"FILES");
     HGLOBAL handle = info ? LoadResource(module, info) : nullptr;
-    const void* data = handle ? LockResource(handle) : nullptr;
-    if (!data) return false;
-    const DWORD size = SizeofResource(module, info);
+    data = handle ? static_cast<const uint8_t*>(LockResource(handle)) : nullptr;
+    size = data ? SizeofResource(module, info) : 0;
+    return data != nullptr;
+}
+
+const wchar_t* EntryResourceName(const PackageEntry& entry) {
+    return MAKEINTRESOURCEW(static_cast<WORD>(entry.resourceNumber & 0xFFFF));
+}
+
+// Copies a "FILES" resource into a memory stream positioned at its start.
+bool LoadResourceStream(HMODULE module, const wchar_t* name, CMemStream& stream) {
+    const uint8_t* data = nullptr;
+    DWORD size = 0;
+    if (!FindFilesResource(module, name, data, size)) return false;
     uint32_t written = 0;
     stream.Write(data, size, &written);
     stream.Seek(0, STREAM_SEEK_SET, nullptr);
@@ -68,15 +81,20 @@ public:
         const auto* bytes = static_cast<const uint8_t*>(buffer);
         while (size) {
             uint32_t processed = 0;
-            if (FAILED(m_stream.Write(bytes, static_cast<uint32_t>(size), &processed)) || processed == 0) return false;
+            if (FAILED(m_stream.Write(bytes, static_cast<uint32_t>(size), &processed)) || processed == 0) {
+                m_error = GetLastError();
+                return false;
+            }
             bytes += processed;
             size -= processed;
         }
         return true;
     }
+    DWORD Error() const { return m_error; }
 
 private:
     ISequentialOutStream& m_stream;
+    DWORD m_error = ERROR_SUCCESS;
 };
 
 // Bounded: a stream header may claim more than the table said.
@@ -94,20 +112,50 @@ private:
     uint64_t m_limit;
 };
 
+// What the file system's refusal means to the user.
+ExtractProblem ProblemOfError(DWORD error) {
+    switch (error) {
+        case ERROR_DISK_FULL:
+        case ERROR_HANDLE_DISK_FULL:
+            return ExtractProblem::kDiskFull;
+        case ERROR_INVALID_NAME:
+        case ERROR_BAD_PATHNAME:
+        case ERROR_FILENAME_EXCED_RANGE:
+        case ERROR_DIRECTORY:
+        case ERROR_PATH_NOT_FOUND:
+            return ExtractProblem::kNameRefused;
+        default:
+            return ExtractProblem::kWriteFailed;
+    }
+}
+
+ExtractProblem ProblemOfDecoding(package::DecodeResult result, DWORD writeError) {
+    switch (result) {
+        case package::DecodeResult::kOk:
+            return ExtractProblem::kNone;
+        case package::DecodeResult::kWriteFailed:
+            return ProblemOfError(writeError);
+        case package::DecodeResult::kOutOfMemory:
+            return ExtractProblem::kWriteFailed;
+        default:
+            return ExtractProblem::kDamaged;
+    }
+}
+
 // A stream that does not decode to exactly its header's length is a failure,
 // and what was written of it is removed: a garbled file must not look installed.
-bool DecompressToFile(ISequentialInStream& in, const std::wstring& target) {
+ExtractProblem DecompressToFile(ISequentialInStream& in, const std::wstring& target) {
     HANDLE file = CreateFileW(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
+    if (file == INVALID_HANDLE_VALUE) return ProblemOfError(GetLastError());
     COutFileStream out(file);
     StreamSource source(in);
     StreamSink sink(out);
-    const bool decoded = package::DecodeLzmaAlone(source, sink) == package::DecodeResult::kOk;
-    const bool closed = out.Close();
-    if (decoded && closed) return true;
-    DeleteFileW(target.c_str());
-    return false;
+    ExtractProblem problem = ProblemOfDecoding(package::DecodeLzmaAlone(source, sink), sink.Error());
+    // Data the system held back may fail only now, a full disk among them.
+    if (!out.Close() && problem == ExtractProblem::kNone) problem = ProblemOfError(GetLastError());
+    if (problem != ExtractProblem::kNone) DeleteFileW(target.c_str());
+    return problem;
 }
 
 }  // namespace
@@ -147,10 +195,30 @@ uint32_t CSelfExtractor::LoadToc() {
     return package::kSuccess;
 }
 
-uint32_t CSelfExtractor::ExtractAll(const std::wstring& folder, ExtractProgressCallback callback, void* userData) {
-    const std::wstring destination = WithTrailingBackslash(folder);
+uint32_t CSelfExtractor::VerifyPackage() {
     const uint32_t loaded = LoadToc();
     if (loaded != package::kSuccess) return loaded;
+    if (!package::IsSetupScriptEntry(m_entries[0].name)) return package::kPackageDamaged;
+    for (uint32_t k = 0; k < m_entryCount; ++k) {
+        const PackageEntry& entry = m_entries[k];
+        const uint8_t* data = nullptr;
+        DWORD size = 0;
+        if (!FindFilesResource(m_module, EntryResourceName(entry), data, size) ||
+            !package::IsPlausibleEntryStream(data, size, entry.unpackedSize, entry.packedSize)) {
+            return package::kPackageDamaged;
+        }
+    }
+    return package::kSuccess;
+}
+
+uint32_t CSelfExtractor::ExtractAll(const std::wstring& folder, ExtractProgressCallback callback, void* userData) {
+    const std::wstring destination = WithTrailingBackslash(folder);
+    m_lastFailure = ExtractFailure();
+    const uint32_t loaded = LoadToc();
+    if (loaded != package::kSuccess) {
+        NoteFailure(ExtractProblem::kDamaged, std::wstring());
+        return loaded;
+    }
     m_callback = callback;
     m_userData = userData;
     uint32_t failures = 0;
@@ -168,12 +236,19 @@ uint32_t CSelfExtractor::ExtractAll(const std::wstring& folder, ExtractProgressC
 
 uint32_t CSelfExtractor::ExtractEntry(uint32_t index, const std::wstring& folder) {
     const std::wstring destination = WithTrailingBackslash(folder);
+    m_lastFailure = ExtractFailure();
     const uint32_t loaded = LoadToc();
-    if (loaded != package::kSuccess) return loaded;
+    if (loaded != package::kSuccess) {
+        NoteFailure(ExtractProblem::kDamaged, std::wstring());
+        return loaded;
+    }
     if (index >= m_entryCount) return package::kExtractFailed;
     HANDLE program = CreateFileW(m_programPath.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                  FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (program == INVALID_HANDLE_VALUE) return package::kProgramUnreadable;
+    if (program == INVALID_HANDLE_VALUE) {
+        NoteFailure(ExtractProblem::kDamaged, std::wstring());
+        return package::kProgramUnreadable;
+    }
     // The row's own result, so that a caller never opens a file that was not written.
     const uint32_t result = ExtractRow(index, destination);
     CloseHandle(program);
@@ -200,7 +275,19 @@ uint32_t CSelfExtractor::ExtractRow(uint32_t index, const std::wstring& folder) 
     if (lastSeparator != std::wstring::npos) CreateFolderTree(target.substr(0, lastSeparator));
 
     CMemStream stream;
-    const WORD id = static_cast<WORD>(entry.resourceNumber & 0xFFFF);
-    if (!LoadResourceStream(m_module, MAKEINTRESOURCEW(id), stream)) return package::kEntryResourceMissing;
-    return DecompressToFile(stream, target) ? package::kSuccess : package::kExtractFailed;
+    if (!LoadResourceStream(m_module, EntryResourceName(entry), stream)) {
+        NoteFailure(ExtractProblem::kDamaged, target);
+        return package::kEntryResourceMissing;
+    }
+    const ExtractProblem problem = DecompressToFile(stream, target);
+    if (problem == ExtractProblem::kNone) return package::kSuccess;
+    NoteFailure(problem, target);
+    return package::kExtractFailed;
+}
+
+// The first failure is the one the user hears of; later ones often follow from it.
+void CSelfExtractor::NoteFailure(ExtractProblem problem, const std::wstring& target) {
+    if (m_lastFailure.problem != ExtractProblem::kNone) return;
+    m_lastFailure.problem = problem;
+    m_lastFailure.target = target;
 }

@@ -17,6 +17,12 @@ struct PackageEntry {
     uint32_t resourceNumber = 0;
 };
 
+// The first entry that could not be extracted, and why.
+struct ExtractFailure {
+    package::ExtractProblem problem = package::ExtractProblem::kNone;
+    std::wstring target;  // the file that was to be written; empty when no entry was reached
+};
+
 // |code| is package::kBeforeEntry or package::kAfterEntry; the result is ignored.
 using ExtractProgressCallback = int (*)(uint32_t code, const PackageEntry& entry, void* userData);
 
@@ -29,6 +35,10 @@ public:
     virtual ~CSelfExtractor() = default;
 
     uint32_t LoadToc();
+    // The table, then what can be told without writing: entry 0 is the setup
+    // script and every entry's resource holds a plausible stream for its row.
+    // kSuccess, kPackageEmpty or kPackageDamaged.
+    uint32_t VerifyPackage();
     uint32_t ExtractAll(const std::wstring& folder, ExtractProgressCallback callback, void* userData);
     uint32_t ExtractEntry(uint32_t index, const std::wstring& folder);
     // An entry's bytes without writing a file (the setup script, read before
@@ -36,11 +46,15 @@ public:
     // |limit| bytes fail.
     uint32_t ExtractEntryToMemory(uint32_t index, uint64_t limit, std::string& bytes);
 
+    // Of the last ExtractAll or ExtractEntry.
+    const ExtractFailure& LastFailure() const { return m_lastFailure; }
+
     uint32_t EntryCount() const { return m_entryCount; }
     PackageEntry Entry(uint32_t index) const { return m_entries[index]; }
 
 private:
     uint32_t ExtractRow(uint32_t index, const std::wstring& folder);
+    void NoteFailure(package::ExtractProblem problem, const std::wstring& target);
 
     HMODULE m_module;
     std::wstring m_programPath;
@@ -48,4 +62,5 @@ private:
     uint32_t m_entryCount = 0;
     ExtractProgressCallback m_callback = nullptr;
     void* m_userData = nullptr;
+    ExtractFailure m_lastFailure;
 };

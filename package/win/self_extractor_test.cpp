@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -199,6 +200,8 @@ TEST_F(SelfExtractorTest, AFileHeldOpenFailsOnlyItsOwnEntry) {
     CloseHandle(handle);
 
     EXPECT_EQ(ReadBytes(held), "old");
+    EXPECT_EQ(reader.LastFailure().problem, package::ExtractProblem::kWriteFailed);
+    EXPECT_EQ(fs::path(reader.LastFailure().target), held);
     const auto calls = std::count(log.calls.begin(), log.calls.end(), std::make_pair(uint32_t(package::kAfterEntry), std::wstring(L"bin\\core.bin")));
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(log.calls.size(), 2 * Payload().size() - 1);
@@ -244,6 +247,8 @@ TEST_F(SelfExtractorTest, ANameWindowsCannotStoreFailsOnlyItsOwnEntry) {
     EXPECT_EQ(reader.ExtractAll(folder.wstring(), &CallbackLog::Record, &log), package::kExtractFailed);
     EXPECT_EQ(log.calls.size(), 2 * Payload().size() - 1);
     EXPECT_EQ(ReadBytes(folder / "docs" / "guide.txt"), Payload()[3].bytes);
+    EXPECT_EQ(reader.LastFailure().problem, package::ExtractProblem::kNameRefused);
+    EXPECT_EQ(reader.LastFailure().target, folder.wstring() + L"\\bin\\co|re.bin");
 }
 
 TEST_F(SelfExtractorTest, ACorruptStreamFailsAndLeavesNoPartialFile) {
@@ -257,6 +262,8 @@ TEST_F(SelfExtractorTest, ACorruptStreamFailsAndLeavesNoPartialFile) {
     EXPECT_EQ(reader.ExtractAll(folder.wstring(), nullptr, nullptr), package::kExtractFailed);
     EXPECT_FALSE(fs::exists(folder / "docs" / "guide.txt"));
     EXPECT_EQ(ReadBytes(folder / "bin" / "core.bin"), Payload()[2].bytes);
+    EXPECT_EQ(reader.LastFailure().problem, package::ExtractProblem::kDamaged);
+    EXPECT_EQ(reader.LastFailure().target, folder.wstring() + L"\\docs\\guide.txt");
     EXPECT_EQ(reader.ExtractEntry(3, folder.wstring()), package::kExtractFailed);
     EXPECT_FALSE(fs::exists(folder / "docs" / "guide.txt"));
 }
@@ -278,6 +285,45 @@ TEST_F(SelfExtractorTest, ExtractOneEntryReportsItsOwnResult) {
 
     CSelfExtractor unreadable(module.Handle(), (Root() / "no_such_program.exe").wstring());
     EXPECT_EQ(unreadable.ExtractEntry(1, folder.wstring()), package::kProgramUnreadable);
+}
+
+// Damage found at start, before anything is written; each edit is one that
+// extraction alone would notice only part-way, or not at all.
+TEST_F(SelfExtractorTest, VerifyingFindsDamageBeforeAnythingIsWritten) {
+    using Edit = std::function<void(std::vector<zorpack::Resource>&)>;
+    auto rows = [](std::vector<zorpack::Resource>& resources, const std::function<void(std::vector<package::TocEntry>&)>& edit) {
+        std::vector<uint8_t>& toc = FindFilesResource(resources, zorpack::ResourceString("TOC")).data;
+        std::vector<package::TocEntry> entries;
+        ASSERT_EQ(package::DecodeToc(toc.data(), toc.size(), entries), package::kSuccess);
+        edit(entries);
+        toc = package::EncodeToc(entries);
+    };
+    struct Case {
+        const char* file;
+        Edit edit;
+        uint32_t expected;
+    };
+    const Case cases[] = {
+        {"verified.exe", [](auto&) {}, package::kSuccess},
+        {"script_second.exe", [&](auto& r) { rows(r, [](auto& e) { std::swap(e[0], e[1]); }); }, package::kPackageDamaged},
+        {"no_resource.exe", [](auto& r) { FindFilesResource(r, zorpack::ResourceId(2)).name = zorpack::ResourceId(999); },
+         package::kPackageDamaged},
+        {"short_stream.exe", [](auto& r) { FindFilesResource(r, zorpack::ResourceId(3)).data.resize(100); },
+         package::kPackageDamaged},
+        {"bad_properties.exe", [](auto& r) { FindFilesResource(r, zorpack::ResourceId(4)).data[0] = 0xFF; },
+         package::kPackageDamaged},
+        {"size_unlike_table.exe", [&](auto& r) { rows(r, [](auto& e) { e[2].unpackedSize += 1; }); },
+         package::kPackageDamaged},
+        {"empty_package.exe", [](auto& r) { ReplaceToc(r, {}); }, package::kPackageEmpty},
+    };
+    for (const Case& c : cases) {
+        Module module(EditedPackage(s_packed, c.file, c.edit));
+        CSelfExtractor reader(module.Handle(), module.Path());
+        EXPECT_EQ(reader.VerifyPackage(), c.expected) << c.file;
+    }
+    Module stub(g_stub);
+    CSelfExtractor noPackage(stub.Handle(), stub.Path());
+    EXPECT_EQ(noPackage.VerifyPackage(), package::kPackageDamaged);
 }
 
 TEST_F(SelfExtractorTest, TablesThatAreMissingEmptyOrUnsafe) {

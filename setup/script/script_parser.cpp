@@ -11,6 +11,7 @@
 #include "setup/script/script_bounds.h"
 #include "setup/script/script_syntax.h"
 #include "ui/text_catalogue.h"
+#include "zelgui/xml/xml_nesting.h"
 
 namespace script {
 namespace {
@@ -283,6 +284,18 @@ bool ParseSetupScript(const std::string& text, const TextDecoder& decode, SetupS
                       std::vector<ScriptProblem>& problems) {
     script = SetupScript();
     script.profile = ReferenceProfile();
+    // The parser recurses once per element level: a deep script (an edited
+    // installed one, say) is refused before it can overflow the stack.
+    const ZelGui::XmlNestingCheck nesting =
+        ZelGui::CheckXmlNesting(text.data(), text.size(), ZelGui::XmlParseEncoding::kLegacy);
+    if (nesting.nesting != ZelGui::XmlNesting::kWithinLimit) {
+        const int line = static_cast<int>(ZelGui::XmlLineAt(text.data(), nesting.offset));
+        problems.push_back({line, nesting.nesting == ZelGui::XmlNesting::kTooDeep
+                                      ? "elements nested deeper than " + std::to_string(ZelGui::kMaxXmlNesting) +
+                                            " levels"
+                                      : "not well-formed XML", false});
+        return false;
+    }
     TiXmlDocument document;
     // The script has no declaration: its bytes are legacy text, decoded per attribute.
     document.Parse(text.c_str(), nullptr, TIXML_ENCODING_LEGACY);

@@ -89,6 +89,13 @@ TEST(SetupScript, EveryProblemIsOneLineWithItsLine) {
     }
 }
 
+// Opening tags only: what a hostile script would nest to overflow the stack.
+std::string Deep(int levels) {
+    std::string text;
+    for (int k = 0; k < levels; ++k) text += "<a>";
+    return text;
+}
+
 TEST(SetupScript, NoScriptWithoutWellFormedRoot) {
     const struct {
         std::string text;
@@ -97,6 +104,7 @@ TEST(SetupScript, NoScriptWithoutWellFormedRoot) {
         {"<zorsetupbuilder><product></zorsetupbuilder>", "not well-formed XML"},
         {"<ZorSetupBuilder/>", "no <zorsetupbuilder> root element"},
         {"", "not well-formed XML"},
+        {"<zorsetupbuilder>" + Deep(30000) + "</zorsetupbuilder>", "elements nested deeper than 256 levels"},
     };
     for (const auto& c : cases) {
         const Parsed parsed = Parse(c.text);

@@ -12,6 +12,7 @@
 #include "setup/win/shell_folder.h"
 #include "setup/win/shortcut.h"
 #include "setup/win/uninstall_registration.h"
+#include "ui/extraction_failure_text.h"
 #include "ui/text_catalogue.h"
 
 namespace {
@@ -87,7 +88,8 @@ EngineResult Install(IEngineHost& host, CSelfExtractor& reader, const LoadedScri
         WriteManifest(installFolder, current);
         RunPostInstallSteps(script.model, installFolder, host.Window(), options.hiddenMode, PackageBytes(reader));
     } else if (!extracted) {
-        prompt(ui::Texts().Get("install-failed"), host.Window(), false);
+        const ExtractFailure& failure = reader.LastFailure();
+        prompt(ui::ExtractionFailureText(failure.problem, failure.target), host.Window(), false);
     }
     host.CloseDialog();
     return extracted && script.present && !script.refused ? EngineResult::kSucceeded : EngineResult::kFailed;

@@ -3,7 +3,7 @@
 #include <windows.h>
 #include <shlobj.h>
 
-#include "setup/win/protected_folders.h"
+#include "setup/win/folder_guard.h"
 #include "setup/win/recursive_delete.h"
 #include "setup/win/shell_folder.h"
 
@@ -42,7 +42,8 @@ void RemoveProfilePath(const script::ProfilePath& path) {
     if (full.empty()) return;
     if (path.kind == script::ProfilePath::Kind::kFile) {
         DeleteFileW(full.c_str());
-    } else if (!IsProtectedFolder(full)) {
-        RecursiveDelete(full, nullptr, nullptr);
+    } else {
+        const std::wstring allowed = AllowedFolder(full);
+        if (!allowed.empty()) RecursiveDelete(allowed, nullptr, nullptr);
     }
 }

@@ -3,9 +3,9 @@
 #include <shlobj.h>
 
 #include "setup/win/action_executors.h"
+#include "setup/win/folder_guard.h"
 #include "setup/win/message_pump.h"
 #include "setup/win/profile_paths.h"
-#include "setup/win/protected_folders.h"
 #include "setup/win/recursive_delete.h"
 #include "setup/win/shell_folder.h"
 #include "setup/win/uninstall_registration.h"
@@ -56,7 +56,10 @@ UninstallOutcome Uninstall(IEngineHost& host, const LoadedScript& script) {
     HWND owner = host.Window();
     UninstallOutcome outcome;
     StepProgress progress{host};
-    if (script.present) {
+    // An uninstaller found in a folder the product cannot own (the Desktop
+    // beside a planted setup.xml) acts on nothing.
+    const bool folderAllowed = IsFolderAllowed(installFolder);
+    if (script.present && folderAllowed) {
         const script::SetupScript& model = script.model;
         if (model.onUninstall) {
             progress.PumpAndStep();
@@ -70,12 +73,12 @@ UninstallOutcome Uninstall(IEngineHost& host, const LoadedScript& script) {
         RemoveUninstallRegistration(model);
         if (model.onUninstall) {
             RemoveProductFiles(model.profile, host.UninstallOptionChecked());
-            // An uninstaller copied into a system folder must not empty it.
-            if (!IsProtectedFolder(installFolder)) RecursiveDelete(installFolder, StepCallback, &progress);
+            RecursiveDelete(installFolder, StepCallback, &progress);
             outcome.filesRemoved = true;
         }
     }
-    outcome.result = script.present && !script.refused ? EngineResult::kSucceeded : EngineResult::kFailed;
+    outcome.result =
+        script.present && folderAllowed && !script.refused ? EngineResult::kSucceeded : EngineResult::kFailed;
     host.CloseDialog();
     return outcome;
 }

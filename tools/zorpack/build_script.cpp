@@ -9,6 +9,7 @@
 #include "tools/zorpack/codepage.h"
 #include "tools/zorpack/file_error.h"
 #include "tools/zorpack/script_check.h"
+#include "zelgui/xml/xml_nesting.h"
 
 namespace zorpack {
 namespace {
@@ -32,10 +33,26 @@ std::string AttributeText(const TiXmlElement& element, const char* name, unsigne
     }
 }
 
+// The parser recurses once per element level: a deep script is refused
+// before it can overflow the stack.
+void CheckNesting(const std::string& text, const std::filesystem::path& script) {
+    const ZelGui::XmlNestingCheck check =
+        ZelGui::CheckXmlNesting(text.data(), text.size(), ZelGui::XmlParseEncoding::kLegacy);
+    const std::string line = std::to_string(ZelGui::XmlLineAt(text.data(), check.offset));
+    if (check.nesting == ZelGui::XmlNesting::kTooDeep) {
+        throw FileError(script, "nests elements deeper than " + std::to_string(ZelGui::kMaxXmlNesting) +
+                                    " levels (line " + line + ")");
+    }
+    if (check.nesting == ZelGui::XmlNesting::kUnreadable) {
+        throw FileError(script, "is not well-formed XML (line " + line + ")");
+    }
+}
+
 }  // namespace
 
 BuildScript ReadBuildScript(const std::filesystem::path& script, unsigned codePage) {
     const std::string text = ReadAll(script);
+    CheckNesting(text, script);
     TiXmlDocument document;
     // The script has no declaration: its bytes are legacy text, kept as they are.
     document.Parse(text.c_str(), nullptr, TIXML_ENCODING_LEGACY);

@@ -9,6 +9,7 @@
 #include "package/toc.h"
 #include "tools/zorpack/file_error.h"
 #include "tools/zorpack/parallel_compressor.h"
+#include "tools/zorpack/pe_image.h"
 #include "tools/zorpack/pe_resources.h"
 
 namespace zorpack {
@@ -16,15 +17,58 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<uint8_t> ReadStub(const fs::path& stub) {
-    std::ifstream in(stub, std::ios::binary);
-    if (!in) throw FileError(stub, "cannot be read");
+// A PE file never passes 4 GiB; anything larger is not read whole.
+constexpr uintmax_t kMaxImageSize = 0xFFFFFFFFu;
+
+std::vector<uint8_t> ReadImage(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw FileError(file, "cannot be read");
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A 32-bit program carrying a package's table of contents: what this tool writes.
+bool IsPackagedProgram(const std::vector<uint8_t>& image) {
+    try {
+        for (const Resource& resource : ReadResources(image)) {
+            if (resource.type != ResourceString(package::kResourceType) ||
+                resource.name != ResourceString(package::kTocName)) {
+                continue;
+            }
+            std::vector<package::TocEntry> rows;
+            return package::DecodeToc(resource.data.data(), resource.data.size(), rows) != package::kPackageDamaged;
+        }
+    } catch (const std::runtime_error&) {
+    }
+    return false;
+}
+
+// Only a setup program this tool wrote is ever replaced: a document, a
+// folder or another program at the output path stays as it is.
+void CheckOutputReplaceable(const fs::path& output) {
+    std::error_code error;
+    const fs::file_status status = fs::status(output, error);
+    if (fs::is_directory(status)) throw FileError(output, "is a folder: name the setup program to write in it");
+    if (!fs::exists(status)) return;
+    const uintmax_t size = fs::file_size(output, error);
+    if (error || size > kMaxImageSize || !IsPackagedProgram(ReadImage(output))) {
+        throw FileError(output, "exists and is not a setup program written by zorpack: not replaced");
+    }
+}
+
+// The stub becomes the setup program the user starts: a DLL or a console
+// program would pack without complaint and never run as one.
+void CheckStubIsGuiProgram(const fs::path& stub, const std::vector<uint8_t>& image) {
+    if (!ParsePeHeaders(image).IsGuiProgram()) {
+        throw FileError(stub, "is not a 32-bit Windows GUI program (a DLL or console program cannot be the stub)");
+    }
 }
 
 // Written beside the target and renamed over it: a failed run never leaves
 // a half-written setup program behind.
 void WriteAtomically(const fs::path& output, const std::vector<uint8_t>& bytes) {
+    // "..\dist\setup.exe" may name a folder the build has not made yet.
+    std::error_code ignored;
+    if (output.has_parent_path()) fs::create_directories(output.parent_path(), ignored);
     fs::path temporary = output;
     temporary += ".zorpack-partial";
     {
@@ -69,13 +113,15 @@ std::vector<Resource> PackageResources(const std::vector<PackageFile>& files,
 }  // namespace
 
 void WritePackage(const std::vector<PackageFile>& files, const PackOptions& options) {
-    const std::vector<uint8_t> stub = ReadStub(options.stub);
+    CheckOutputReplaceable(options.output);
+    const std::vector<uint8_t> stub = ReadImage(options.stub);
     std::vector<Resource> resources;
     try {
         resources = ReadResources(stub);
     } catch (const std::runtime_error& error) {
         throw FileError(options.stub, error.what());
     }
+    CheckStubIsGuiProgram(options.stub, stub);
     // A stub that already carries a package (a setup program used as stub) loses the old one.
     const ResourceName filesType = ResourceString(package::kResourceType);
     resources.erase(std::remove_if(resources.begin(), resources.end(), [&](const Resource& r) { return r.type == filesType; }),

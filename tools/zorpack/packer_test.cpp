@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <random>
 
@@ -90,12 +91,67 @@ TEST_F(PackerTest, SameInputGivesTheSameBytes) {
 }
 
 TEST_F(PackerTest, AFailedPackLeavesTheOldOutputAlone) {
-    WriteAll(m_root / "setup.exe", "previous build");
+    WritePackage(Files(), Options("setup.exe"));
+    const std::string previous = ReadAll(m_root / "setup.exe");
     WriteAll(m_root / "stub.exe", "MZ but not a program");
     EXPECT_THROW(WritePackage(Files(), Options("setup.exe")), FileError);
-    EXPECT_EQ(ReadAll(m_root / "setup.exe"), "previous build");
+    EXPECT_EQ(ReadAll(m_root / "setup.exe"), previous);
     for (const auto& entry : fs::directory_iterator(m_root)) {
         EXPECT_EQ(entry.path().string().find("partial"), std::string::npos) << entry.path();
+    }
+}
+
+std::string ProblemOf(const std::function<void()>& pack) {
+    try {
+        pack();
+    } catch (const FileError& error) {
+        return error.File().filename().string() + ": " + error.what();
+    }
+    return "packed";
+}
+
+// Whatever the output names, only a setup program this tool wrote is replaced.
+TEST_F(PackerTest, TheOutputReplacesOnlyAnEarlierSetupProgram) {
+    WriteAll(m_root / "letter.doc", "a user's document");
+    WriteAll(m_root / "program.exe", ReadAll(m_root / "stub.exe"));
+    fs::create_directories(m_root / "folder.exe");
+    const std::pair<const char*, std::string> refused[] = {
+        {"letter.doc", "letter.doc: exists and is not a setup program written by zorpack: not replaced"},
+        {"program.exe", "program.exe: exists and is not a setup program written by zorpack: not replaced"},
+        {"folder.exe", "folder.exe: is a folder: name the setup program to write in it"},
+    };
+    for (const auto& [name, problem] : refused) {
+        const char* output = name;  // a lambda cannot capture a structured binding before C++20
+        const std::string before = fs::is_regular_file(m_root / output) ? ReadAll(m_root / output) : "";
+        EXPECT_EQ(ProblemOf([&] { WritePackage(Files(), Options(output)); }), problem);
+        if (!before.empty()) {
+            EXPECT_EQ(ReadAll(m_root / output), before) << output;
+        }
+    }
+    EXPECT_EQ(ProblemOf([&] { WritePackage(Files(), Options("dist/new/setup.exe")); }), "packed");
+    EXPECT_EQ(ProblemOf([&] { WritePackage(Files(), Options("dist/new/setup.exe")); }), "packed");
+    EXPECT_TRUE(fs::exists(m_root / "dist" / "new" / "setup.exe"));
+}
+
+TEST_F(PackerTest, TheStubMustBeAWindowsGuiProgram) {
+    struct Stub {
+        const char* name;
+        size_t field;
+        uint32_t value;
+    };
+    const Stub stubs[] = {
+        {"a DLL", test::kCoff + 18, 0x2102},
+        {"a console program", test::kOptional + 68, 3},
+        {"not an executable image", test::kCoff + 18, 0x0100},
+    };
+    for (const Stub& stub : stubs) {
+        std::vector<uint8_t> image = test::MinimalImage();
+        test::Set16(image, stub.field, stub.value);
+        WriteAll(m_root / "stub.exe", std::string(image.begin(), image.end()));
+        EXPECT_EQ(ProblemOf([&] { WritePackage(Files(), Options("setup.exe")); }),
+                  "stub.exe: is not a 32-bit Windows GUI program (a DLL or console program cannot be the stub)")
+            << stub.name;
+        EXPECT_FALSE(fs::exists(m_root / "setup.exe")) << stub.name;
     }
 }
 

@@ -18,6 +18,11 @@ constexpr size_t kOptionalSectionAlignment = 32;
 constexpr size_t kOptionalFileAlignment = 36;
 constexpr size_t kOptionalSizeOfHeaders = 60;
 constexpr size_t kOptionalNumberOfRvaAndSizes = 92;
+constexpr size_t kCoffCharacteristics = 18;
+constexpr size_t kOptionalSubsystem = 68;
+constexpr uint16_t kFileExecutableImage = 0x0002;
+constexpr uint16_t kFileDll = 0x2000;
+constexpr uint16_t kSubsystemWindowsGui = 2;
 
 const char kNotPe32[] = "not a 32-bit PE executable";
 const char kTruncated[] = "PE header is truncated";
@@ -47,6 +52,7 @@ void ReadOptionalHeader(const CByteReader& file, uint16_t optionalSize, PeHeader
     headers.fileAlignment = file.U32(at + kOptionalFileAlignment);
     headers.sizeOfHeaders = file.U32(at + kOptionalSizeOfHeaders);
     headers.sizeOfInitializedData = file.U32(at + kOptionalSizeOfInitializedData);
+    headers.subsystem = file.U16(at + kOptionalSubsystem);
     if (!IsPowerOfTwo(headers.sectionAlignment) || !IsPowerOfTwo(headers.fileAlignment)) {
         throw std::runtime_error(kDamaged);
     }
@@ -137,6 +143,11 @@ const PeSection* PeHeaders::SectionAt(uint32_t rva) const {
     return nullptr;
 }
 
+bool PeHeaders::IsGuiProgram() const {
+    return (characteristics & kFileExecutableImage) && !(characteristics & kFileDll) &&
+           subsystem == kSubsystemWindowsGui;
+}
+
 uint64_t PeHeaders::RawEnd() const {
     uint64_t end = sizeOfHeaders;
     for (const PeSection& section : sections) end = std::max(end, section.RawEnd());
@@ -157,6 +168,7 @@ PeHeaders ParsePeHeaders(const std::vector<uint8_t>& image) {
     const uint16_t sectionCount = file.U16(headers.coffOffset + kCoffNumberOfSections);
     headers.symbolTable = file.U32(headers.coffOffset + kCoffPointerToSymbolTable);
     const uint16_t optionalSize = file.U16(headers.coffOffset + kCoffSizeOfOptionalHeader);
+    headers.characteristics = file.U16(headers.coffOffset + kCoffCharacteristics);
 
     headers.optionalOffset = headers.coffOffset + kCoffHeaderSize;
     ReadOptionalHeader(file, optionalSize, headers);

@@ -79,9 +79,13 @@ struct PeHeaders {
     uint32_t sectionAlignment = 0;
     uint32_t fileAlignment = 0;
     uint32_t sizeOfHeaders = 0;
+    uint16_t characteristics = 0;  // of the file: executable, DLL...
+    uint16_t subsystem = 0;
     std::vector<PeDirectory> directories;
     std::vector<PeSection> sections;
 
+    // An executable (not a DLL) for the Windows GUI subsystem.
+    bool IsGuiProgram() const;
     // A directory the optional header does not list reads as empty.
     PeDirectory Directory(size_t index) const;
     size_t DirectoryOffset(size_t index) const;

@@ -12,6 +12,9 @@
 namespace ZelGui {
 namespace {
 
+// Deeper than any real text goes; tags opened beyond it are passed over.
+constexpr size_t kMaxOpenTags = 256;
+
 constexpr int kBoldestWeight = 900;
 constexpr int kDefaultRuleHeight = 2;
 
@@ -150,6 +153,9 @@ private:
                 AddRule(tag);
                 return;
             default:
+                // Each close searches the open tags: hostile markup nesting
+                // thousands deep would cost a square of its length.
+                if (m_saved.size() >= kMaxOpenTags) return;
                 m_saved.emplace_back(tag.name, m_state);
                 ApplyTag(kind->second, tag);
         }

@@ -119,6 +119,22 @@ TEST(HtmlLayoutTest, TagsChangeTheStateAndClosingRestoresIt) {
     for (const ZelHtmlRun& run : r) EXPECT_EQ(run.linkIndex, kNoLink);
 }
 
+TEST(HtmlLayoutTest, TagsOpenedBeyondTheNestingLimitArePassedOver) {
+    std::wstring italics;
+    for (int i = 0; i < 255; ++i) italics += L"<i>";
+    const ZelHtmlDisplayList within = Layout(italics + L"<u>x", 0);
+    ASSERT_EQ(within.runs.size(), 1u);
+    EXPECT_TRUE(within.runs[0].font.underline);
+    const ZelHtmlDisplayList beyond = Layout(italics + L"<i><u>x", 0);
+    ASSERT_EQ(beyond.runs.size(), 1u);
+    EXPECT_FALSE(beyond.runs[0].font.underline);
+
+    std::wstring hostile;
+    for (int i = 0; i < 100000; ++i) hostile += L"<b>";
+    for (int i = 0; i < 100000; ++i) hostile += L"</i>";
+    EXPECT_EQ(Layout(hostile + L"y", 0).runs.size(), 1u);
+}
+
 TEST(HtmlLayoutTest, BoldNeverPassesTheBoldestWeight) {
     const ZelHtmlDisplayList list = Layout(L"<b><b><b>x", 0);
     ASSERT_EQ(list.runs.size(), 1u);

@@ -1,6 +1,7 @@
 // Parsing layout and global resource XML from resource bytes: UTF-8 fixed,
 // byte-order mark optional, no terminating zero (the size bounds the text).
-// Returns no document on a parse error; the caller owns the result.
+// Returns no document on a parse error or beyond the nesting limit; the
+// caller owns the result.
 #pragma once
 
 #include <cstddef>
