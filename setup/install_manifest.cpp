@@ -1,7 +1,6 @@
 #include "setup/install_manifest.h"
 
 #include <cwctype>
-#include <sstream>
 
 #include "zelgui/xml/utf_text.h"
 
@@ -18,17 +17,41 @@ bool IsDigest(const std::string& text) {
     return text.size() == 64 && text.find_first_not_of("0123456789abcdef") == std::string::npos;
 }
 
+// The text up to the next space from |at|, which moves past that space;
+// false when there is no space.
+bool NextWord(const std::string& line, size_t& at, std::string& word) {
+    const size_t space = line.find(' ', at);
+    if (space == std::string::npos) return false;
+    word = line.substr(at, space - at);
+    at = space + 1;
+    return true;
+}
+
 // "file SIZE SHA256 NAME": the name is the rest of the line, spaces and all.
+// No streams: the program carries no locale machinery.
 bool DecodeFileLine(const std::string& line, ManifestFile& file) {
-    std::istringstream in(line);
+    size_t at = 0;
     std::string word, size;
-    if (!(in >> word >> size >> file.sha256) || word != "file" || !IsDigest(file.sha256)) return false;
+    if (!NextWord(line, at, word) || word != "file" || !NextWord(line, at, size) ||
+        !NextWord(line, at, file.sha256) || !IsDigest(file.sha256)) {
+        return false;
+    }
     if (size.empty() || size.find_first_not_of("0123456789") != std::string::npos || size.size() > 19) return false;
     file.size = std::stoull(size);
-    std::string name;
-    std::getline(in, name);
-    if (name.size() < 2 || name[0] != ' ') return false;
-    file.name = ZelGui::Utf8ToWide(name.substr(1));
+    if (at >= line.size()) return false;
+    file.name = ZelGui::Utf8ToWide(line.substr(at));
+    return true;
+}
+
+// The lines of |text|, each without its line end; false when the last one has none.
+bool SplitLines(const std::string& text, std::vector<std::string>& lines) {
+    size_t at = 0;
+    while (at < text.size()) {
+        const size_t end = text.find('\n', at);
+        if (end == std::string::npos) return false;
+        lines.push_back(text.substr(at, end - at));
+        at = end + 1;
+    }
     return true;
 }
 
@@ -43,21 +66,17 @@ std::string EncodeManifest(const InstallManifest& manifest) {
 }
 
 std::optional<InstallManifest> DecodeManifest(const std::string& text) {
-    std::istringstream in(text);
-    std::string line;
-    if (!std::getline(in, line) || line != kHeader) return std::nullopt;
-    if (!std::getline(in, line) || line.rfind("version ", 0) != 0) return std::nullopt;
-    InstallManifest manifest;
-    manifest.version = ZelGui::Utf8ToWide(line.substr(8));
-    bool ended = false;
-    while (std::getline(in, line)) {
-        ManifestFile file;
-        if (ended || !DecodeFileLine(line, file)) return std::nullopt;
-        manifest.files.push_back(file);
-        ended = in.eof();
-    }
+    std::vector<std::string> lines;
     // A record cut short has no final line end.
-    if (!text.empty() && text.back() != '\n') return std::nullopt;
+    if (!SplitLines(text, lines) || lines.size() < 2 || lines[0] != kHeader) return std::nullopt;
+    if (lines[1].rfind("version ", 0) != 0) return std::nullopt;
+    InstallManifest manifest;
+    manifest.version = ZelGui::Utf8ToWide(lines[1].substr(8));
+    for (size_t k = 2; k < lines.size(); ++k) {
+        ManifestFile file;
+        if (!DecodeFileLine(lines[k], file)) return std::nullopt;
+        manifest.files.push_back(file);
+    }
     return manifest;
 }
 
