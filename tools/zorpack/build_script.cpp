@@ -6,8 +6,8 @@
 
 #include <tinyxml.h>
 
-#include "tools/zorpack/codepage.h"
 #include "tools/zorpack/file_error.h"
+#include "tools/zorpack/script_text.h"
 
 namespace zorpack {
 namespace {
@@ -18,40 +18,34 @@ std::string ReadAll(const std::filesystem::path& file) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-std::string AttributeText(const TiXmlElement& element, const char* name, unsigned codePage,
-                          const std::filesystem::path& script) {
+std::string PathAttribute(const TiXmlElement& element, const char* name) {
     const char* value = element.Attribute(name);
-    if (!value) return std::string();
-    try {
-        std::string text = CodePageToUtf8(value, codePage);
-        std::replace(text.begin(), text.end(), '\\', '/');
-        return text;
-    } catch (const std::runtime_error& error) {
-        throw FileError(script, std::string("attribute ") + name + " \"" + value + "\" " + error.what());
-    }
+    std::string text = value ? value : "";
+    std::replace(text.begin(), text.end(), '\\', '/');
+    return text;
 }
 
 }  // namespace
 
 BuildScript ReadBuildScript(const std::filesystem::path& script, unsigned codePage) {
-    const std::string text = ReadAll(script);
+    const ScriptText text = DecodeScriptText(ReadAll(script), codePage, script);
     TiXmlDocument document;
-    // The script has no declaration: its bytes are legacy text, kept as they are.
-    document.Parse(text.c_str(), nullptr, TIXML_ENCODING_LEGACY);
+    document.Parse(text.utf8.c_str(), nullptr, TIXML_ENCODING_UTF8);
     if (document.Error()) {
-        throw FileError(script, std::string("is not well-formed XML (") + document.ErrorDesc() + ", line " +
-                                    std::to_string(document.ErrorRow()) + ")");
+        throw FileError(script, static_cast<size_t>(std::max(document.ErrorRow(), 1)),
+                        std::string("is not well-formed XML (") + document.ErrorDesc() + ")");
     }
     const TiXmlElement* root = document.FirstChildElement("zorsetupbuilder");
     if (!root) throw FileError(script, "has no <zorsetupbuilder> root element");
 
     BuildScript result;
     result.path = script;
-    result.outputFile = AttributeText(*root, "outputfile", codePage, script);
+    result.packagedText = text.packaged;
+    result.outputFile = PathAttribute(*root, "outputfile");
     if (const TiXmlElement* files = root->FirstChildElement("files")) {
         for (const TiXmlElement* file = files->FirstChildElement("file"); file; file = file->NextSiblingElement("file")) {
-            std::string pattern = AttributeText(*file, "path", codePage, script);
-            if (pattern.empty()) throw FileError(script, "a <file> entry has no path");
+            std::string pattern = PathAttribute(*file, "path");
+            if (pattern.empty()) throw FileError(script, static_cast<size_t>(file->Row()), "a <file> entry has no path");
             result.patterns.push_back(std::move(pattern));
         }
     }

@@ -1,6 +1,7 @@
 // The packer's view of a setup script: where the package goes and which
-// files it holds. Script text is in the package's ANSI code page and comes
-// back as UTF-8 with "/" separators. Throws FileError on unreadable input.
+// files it holds. The script may be UTF-8 or in the package's ANSI code page
+// (script_text.h); paths come back as UTF-8 with "/" separators. Throws
+// FileError, at the script's line where there is one, on bad input.
 #pragma once
 
 #include <filesystem>
@@ -11,6 +12,7 @@ namespace zorpack {
 
 struct BuildScript {
     std::filesystem::path path;
+    std::string packagedText;            // entry 0 as the program reads it; empty: the file as it is
     std::string outputFile;              // as written in the script, may be empty
     std::vector<std::string> patterns;   // file paths and wildcard patterns
 };

@@ -18,7 +18,6 @@
 
 #include "package/entry_name.h"
 #include "tools/zorpack/build_script.h"
-#include "tools/zorpack/codepage.h"
 #include "tools/zorpack/file_collector.h"
 #include "tools/zorpack/file_error.h"
 #include "tools/zorpack/package_file.h"
@@ -112,11 +111,11 @@ int Build(const Arguments& arguments, const char* argv0) {
     return 0;
 }
 
-std::string DisplayName(const std::string& name, unsigned codePage) {
+std::string DisplayName(const zorpack::PackageFileReader& reader, size_t index, unsigned codePage) {
     try {
-        return zorpack::CodePageToUtf8(name, codePage);
+        return reader.Utf8Name(index, codePage);
     } catch (const std::runtime_error&) {
-        return name;
+        return reader.Entries()[index].name;
     }
 }
 
@@ -128,7 +127,7 @@ int List(const Arguments& arguments) {
     const auto& entries = reader.Entries();
     for (size_t k = 0; k < entries.size(); ++k) {
         std::printf("%5zu %8u %12u %12u  %s\n", k, entries[k].resourceNumber, entries[k].unpackedSize,
-                    entries[k].packedSize, DisplayName(entries[k].name, codePage).c_str());
+                    entries[k].packedSize, DisplayName(reader, k, codePage).c_str());
     }
     return 0;
 }
@@ -166,7 +165,7 @@ int Extract(const Arguments& arguments) {
     const zorpack::PackageFileReader reader(exe);
     const auto& entries = reader.Entries();
     for (size_t k = 0; k < entries.size(); ++k) {
-        std::string name = zorpack::CodePageToUtf8(entries[k].name, codePage);
+        std::string name = reader.Utf8Name(k, codePage);
         if (!package::IsStorableUtf8EntryName(name)) {
             throw FileError(exe, "entry " + std::to_string(k) + " has an unsafe name: " + name);
         }
@@ -208,7 +207,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zorpack: %s\n%s", error.message.c_str(), kUsage);
         return 2;
     } catch (const FileError& error) {
-        std::fprintf(stderr, "zorpack: %s: %s\n", error.File().u8string().c_str(), error.what());
+        std::fprintf(stderr, "zorpack: %s: %s\n", error.Where().c_str(), error.what());
         return 1;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "zorpack: %s\n", error.what());

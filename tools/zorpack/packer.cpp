@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "package/name_table.h"
 #include "package/package_format.h"
 #include "package/toc.h"
 #include "tools/zorpack/file_error.h"
@@ -55,14 +56,18 @@ std::vector<Resource> PackageResources(const std::vector<PackageFile>& files,
                                        std::vector<std::vector<uint8_t>> streams) {
     std::vector<Resource> resources;
     std::vector<package::TocEntry> toc;
+    std::vector<std::string> utf8Names;
     for (size_t k = 0; k < files.size(); ++k) {
         const uint16_t number = static_cast<uint16_t>(k);
         toc.push_back({number, static_cast<uint32_t>(files[k].size), static_cast<uint32_t>(streams[k].size()), files[k].name});
+        utf8Names.push_back(files[k].utf8Name);
         resources.push_back({ResourceString(package::kResourceType), ResourceId(number), package::kResourceLanguage, 0,
                              std::move(streams[k])});
     }
     resources.push_back({ResourceString(package::kResourceType), ResourceString(package::kTocName),
                          package::kResourceLanguage, 0, package::EncodeToc(toc)});
+    resources.push_back({ResourceString(package::kResourceType), ResourceString(package::kNameTableName),
+                         package::kResourceLanguage, 0, package::EncodeNameTable(utf8Names)});
     return resources;
 }
 

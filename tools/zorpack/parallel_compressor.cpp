@@ -29,10 +29,12 @@ public:
             const PackageFile& file = m_files[index];
             uint64_t reported = 0;
             try {
-                m_results[index] = CompressFile(file.source, file.size, [&](uint64_t done) {
+                const auto onProgress = [&](uint64_t done) {
                     m_bytesDone += done - reported;
                     reported = done;
-                });
+                };
+                m_results[index] = file.content ? CompressBytes(*file.content, onProgress)
+                                                : CompressFile(file.source, file.size, onProgress);
             } catch (const std::exception& error) {
                 Fail(FileError(file.source, error.what()));
                 return;
