@@ -48,6 +48,8 @@ static_assert(kNameTableHeaderSize == 8, "magic and count");
 // Package names of the two entries that are looked for by name.
 constexpr char kSetupScriptName[] = "setup.xml";
 constexpr char kLicenceName[] = "readme.txt";
+// The program itself, without a package: the packer adds it unless the script lists one.
+constexpr char kUninstallerName[] = "zoruninstall.exe";
 
 // Result codes of the package reader.
 enum Result : uint32_t {

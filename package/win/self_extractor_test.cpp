@@ -85,6 +85,13 @@ std::wstring FromBytes(const std::string& bytes) {
 
 fs::path Root() { return fs::temp_directory_path() / "zor_reader"; }
 
+zorpack::PackOptions PackTo(const fs::path& output) {
+    zorpack::PackOptions options;
+    options.stub = g_stub;
+    options.output = output;
+    return options;
+}
+
 fs::path PackPayload() {
     const fs::path base = Root() / "payload";
     zorpack::BuildScript script;
@@ -94,7 +101,7 @@ fs::path PackPayload() {
         if (file.name != L"setup.xml" && file.name != L"readme.txt") script.patterns.push_back(Utf8(file.name));
     }
     const fs::path output = Root() / "packed.exe";
-    zorpack::WritePackage(zorpack::CollectFiles(script, base, GetACP()), {g_stub, output, false});
+    zorpack::WritePackage(zorpack::CollectFiles(script, base, GetACP()), PackTo(output));
     return output;
 }
 
@@ -316,7 +323,7 @@ TEST_F(SelfExtractorTest, TheNameTableNamesFilesUnderAnyCodePage) {
     script.path = base / "setup.xml";
     script.patterns = {Utf8(cafe)};
     const fs::path packed = Root() / "cafe.exe";
-    zorpack::WritePackage(zorpack::CollectFiles(script, base, 1252), {g_stub, packed, false});
+    zorpack::WritePackage(zorpack::CollectFiles(script, base, 1252), PackTo(packed));
     const std::wstring tocName = FromBytes("caf\xE9s\\Caf\xE9s.txt");
 
     struct Case {

@@ -105,6 +105,7 @@ int Build(const Arguments& arguments, const char* argv0) {
     const std::string stub = Option(arguments, "--stub");
     options.stub = stub.empty() ? DefaultStub(argv0) : fs::u8path(stub);
     options.showProgress = isatty(fileno(stderr));
+    options.addUninstaller = true;
 
     const std::vector<zorpack::PackageFile> files = zorpack::CollectFiles(parsed, baseFolder.empty() ? "." : baseFolder, codePage);
     zorpack::WritePackage(files, options);

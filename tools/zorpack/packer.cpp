@@ -1,9 +1,11 @@
 #include "tools/zorpack/packer.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <memory>
 
 #include "package/name_table.h"
 #include "package/package_format.h"
@@ -71,10 +73,10 @@ std::vector<Resource> PackageResources(const std::vector<PackageFile>& files,
     return resources;
 }
 
-}  // namespace
+bool SameSlot(const Resource& a, const Resource& b) { return a.type == b.type && a.name == b.name; }
 
-void WritePackage(const std::vector<PackageFile>& files, const PackOptions& options) {
-    const std::vector<uint8_t> stub = ReadStub(options.stub);
+// The stub's own resources as the setup program and its uninstaller carry them.
+std::vector<Resource> ProgramResources(const std::vector<uint8_t>& stub, const PackOptions& options) {
     std::vector<Resource> resources;
     try {
         resources = ReadResources(stub);
@@ -83,8 +85,58 @@ void WritePackage(const std::vector<PackageFile>& files, const PackOptions& opti
     }
     // A stub that already carries a package (a setup program used as stub) loses the old one.
     const ResourceName filesType = ResourceString(package::kResourceType);
-    resources.erase(std::remove_if(resources.begin(), resources.end(), [&](const Resource& r) { return r.type == filesType; }),
+    resources.erase(std::remove_if(resources.begin(), resources.end(),
+                                   [&](const Resource& r) {
+                                       if (r.type == filesType) return true;
+                                       return std::any_of(options.programResources.begin(), options.programResources.end(),
+                                                          [&](const Resource& own) { return SameSlot(own, r); });
+                                   }),
                     resources.end());
+    resources.insert(resources.end(), options.programResources.begin(), options.programResources.end());
+    return resources;
+}
+
+std::vector<uint8_t> WriteImage(const std::vector<uint8_t>& stub, const std::vector<Resource>& resources,
+                                const PackOptions& options) {
+    try {
+        return WriteResources(stub, resources);
+    } catch (const std::runtime_error& error) {
+        throw FileError(options.stub, error.what());
+    }
+}
+
+bool ListsUninstaller(const std::vector<PackageFile>& files) {
+    return std::any_of(files.begin(), files.end(), [](const PackageFile& file) {
+        return std::equal(file.utf8Name.begin(), file.utf8Name.end(), std::begin(package::kUninstallerName),
+                          std::end(package::kUninstallerName) - 1,
+                          [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+    });
+}
+
+std::vector<PackageFile> WithUninstaller(std::vector<PackageFile> files, std::vector<uint8_t> image,
+                                         const PackOptions& options) {
+    PackageFile uninstaller;
+    uninstaller.name = uninstaller.utf8Name = package::kUninstallerName;
+    uninstaller.source = options.stub;
+    uninstaller.size = image.size();
+    uninstaller.content = std::make_shared<const std::string>(image.begin(), image.end());
+    files.push_back(std::move(uninstaller));
+    if (files.size() > package::kMaxEntries) {
+        throw FileError(files[0].source, "names " + std::to_string(files.size() - 1) + " files; beside the " +
+                                             "uninstaller that zorpack adds, a package holds at most " +
+                                             std::to_string(package::kMaxEntries - 1));
+    }
+    return files;
+}
+
+}  // namespace
+
+void WritePackage(const std::vector<PackageFile>& listed, const PackOptions& options) {
+    const std::vector<uint8_t> stub = ReadStub(options.stub);
+    std::vector<Resource> resources = ProgramResources(stub, options);
+    const std::vector<PackageFile> files = options.addUninstaller && !ListsUninstaller(listed)
+                                               ? WithUninstaller(listed, WriteImage(stub, resources, options), options)
+                                               : listed;
 
     uint64_t totalBytes = 0;
     for (const PackageFile& file : files) totalBytes += file.size;
@@ -94,13 +146,7 @@ void WritePackage(const std::vector<PackageFile>& files, const PackOptions& opti
     if (options.showProgress) std::fputc('\n', stderr);
 
     for (Resource& resource : PackageResources(files, std::move(streams))) resources.push_back(std::move(resource));
-    std::vector<uint8_t> image;
-    try {
-        image = WriteResources(stub, resources);
-    } catch (const std::runtime_error& error) {
-        throw FileError(options.stub, error.what());
-    }
-    WriteAtomically(options.output, image);
+    WriteAtomically(options.output, WriteImage(stub, resources, options));
 }
 
 }  // namespace zorpack

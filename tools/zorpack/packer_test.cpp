@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <random>
 
+#include "package/package_format.h"
 #include "tools/zorpack/file_error.h"
 #include "tools/zorpack/package_file.h"
 #include "tools/zorpack/test_pe_image.h"
@@ -64,7 +66,12 @@ protected:
         script.patterns = {"big.log", "empty.bin"};
         return CollectFiles(script, m_root / "product", 936);
     }
-    PackOptions Options(const char* output) const { return {m_root / "stub.exe", m_root / output, false}; }
+    PackOptions Options(const char* output) const {
+        PackOptions options;
+        options.stub = m_root / "stub.exe";
+        options.output = m_root / output;
+        return options;
+    }
 
     fs::path m_root;
     std::vector<std::pair<std::string, std::string>> m_files;
@@ -114,6 +121,71 @@ TEST_F(PackerTest, CorruptStreamsAreReportedByTheDecoder) {
     StringSink truncated, misSized;
     EXPECT_EQ(reader.Decode(2, truncated), package::DecodeResult::kWrongLength);
     EXPECT_NE(reader.Decode(1, misSized), package::DecodeResult::kOk);
+}
+
+std::vector<Resource> WithoutPackage(std::vector<Resource> resources) {
+    resources.erase(std::remove_if(resources.begin(), resources.end(),
+                                   [](const Resource& r) { return r.type == ResourceString("FILES"); }),
+                    resources.end());
+    return resources;
+}
+
+std::vector<Resource> ResourcesOf(const std::string& image) {
+    return ReadResources(std::vector<uint8_t>(image.begin(), image.end()));
+}
+
+// The uninstaller the packer adds is the stub with the setup program's own
+// resources: the same replaced layout, no package.
+TEST_F(PackerTest, TheAddedUninstallerCarriesTheProgramsResources) {
+    const Resource banner = {ResourceString("PNG"), ResourceId(170), 1033, 0, {'p', 'n', 'g'}};
+    const Resource oldLayout = {ResourceString("XML"), ResourceId(130), 1033, 0, {'o', 'l', 'd'}};
+    const Resource newLayout = {ResourceString("XML"), ResourceId(130), 1033, 0, {'n', 'e', 'w'}};
+    const std::vector<uint8_t> stub = WriteResources(test::MinimalImage(), {banner, oldLayout});
+    WriteAll(m_root / "stub.exe", std::string(stub.begin(), stub.end()));
+    PackOptions options = Options("setup.exe");
+    options.programResources = {newLayout};
+    options.addUninstaller = true;
+    WritePackage(Files(), options);
+
+    const PackageFileReader reader(m_root / "setup.exe");
+    ASSERT_EQ(reader.Entries().size(), m_files.size() + 1);
+    EXPECT_EQ(reader.Entries().back().name, "zoruninstall.exe");
+    EXPECT_EQ(reader.Utf8Name(m_files.size(), 936), "zoruninstall.exe");
+    StringSink uninstaller;
+    ASSERT_EQ(reader.Decode(m_files.size(), uninstaller), package::DecodeResult::kOk);
+    const std::vector<Resource> expected = {banner, newLayout};
+    EXPECT_EQ(ResourcesOf(uninstaller.bytes), expected);
+    EXPECT_EQ(WithoutPackage(ResourcesOf(ReadAll(m_root / "setup.exe"))), expected);
+
+    // A script that lists its own uninstaller, in any case, gets no second one.
+    m_files.push_back({"ZorUninstall.exe", "the product's own"});
+    WriteAll(m_root / "product" / "ZorUninstall.exe", m_files.back().second);
+    BuildScript script;
+    script.path = m_root / "product" / "setup.xml";
+    script.patterns = {"big.log", "empty.bin", "ZorUninstall.exe"};
+    WritePackage(CollectFiles(script, m_root / "product", 936), options);
+    const PackageFileReader listed(m_root / "setup.exe");
+    ASSERT_EQ(listed.Entries().size(), m_files.size());
+    EXPECT_EQ(listed.Entries().back().name, "ZorUninstall.exe");
+}
+
+TEST_F(PackerTest, TheAddedUninstallerCountsTowardsTheEntryLimit) {
+    BuildScript script;
+    script.path = m_root / "product" / "setup.xml";
+    for (uint32_t k = 2; k < package::kMaxEntries; ++k) {
+        WriteAll(m_root / "product" / "many" / std::to_string(k), "");
+        script.patterns.push_back("many/" + std::to_string(k));
+    }
+    PackOptions options = Options("setup.exe");
+    options.addUninstaller = true;
+    try {
+        WritePackage(CollectFiles(script, m_root / "product", 936), options);
+        ADD_FAILURE() << "a package of 257 entries was written";
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.File(), script.path);
+        EXPECT_NE(std::string(error.what()).find("at most 255"), std::string::npos) << error.what();
+    }
+    EXPECT_FALSE(fs::exists(m_root / "setup.exe"));
 }
 
 }  // namespace

@@ -11,13 +11,20 @@ run_key='HKLM\SOFTWARE\Microsoft\Windows\CurrentVersion\Run'
 product_key='HKLM\Software\Velmora\Velmora AntiVirus Technology Preview'
 
 prepare_package() {
-  "$top/examples/stage-demo" "$case_dir/product" "$programs" "$stub"
+  "$top/examples/stage-demo" "$case_dir/product" "$programs"
   "$zorpack" build "$case_dir/product/setup.xml" -o "$case_dir/zorsetup.exe" --stub "$stub"
   entries=$("$zorpack" list "$case_dir/zorsetup.exe" | tail -n +2 | wc -l)
   installed="$case_c/Program Files/Velmora/Velmora AntiVirus Technology Preview"
   start_menu="$case_c/users/root/AppData/Roaming/Microsoft/Windows/Start Menu/Programs"
   desktop="$case_c/users/root/Desktop"
   log="$case_c/ProgramData/ZorDemo/actions.log"
+}
+
+# Resource by resource (type, name, language, size), a package aside.
+program_resources() { wrestool -l "$1" | grep -v "^--type='FILES'" | sed 's/offset=0x[0-9a-f]* //'; }
+same_program_resources() {
+  [ -f "$1" ] && [ "$(program_resources "$1")" = "$(program_resources "$2")" ] &&
+    ! wrestool -l "$1" | grep -q "^--type='FILES'"
 }
 
 # Wine's console speaks the ANSI code page of the case: 936.
@@ -48,7 +55,9 @@ shortcut() { shortcut_check "$@" || fail "see above"; }
 
 # The product as an installation leaves it (after the oncomplete actions).
 check_product_installed() {
-  diff -r "$case_dir/product" "$installed" >/dev/null || fail "installed files differ from the product"
+  diff -r -x zoruninstall.exe "$case_dir/product" "$installed" >/dev/null || fail "installed files differ from the product"
+  same_program_resources "$installed/zoruninstall.exe" "$case_dir/zorsetup.exe" ||
+    fail "the installed uninstaller does not carry its setup program's resources"
 
   [ "$(reg_value "$registration" DisplayIcon)" = "$folder\\zoruninstall.exe" ] || fail "DisplayIcon"
   [ "$(reg_value "$registration" DisplayName)" = "$name" ] || fail "DisplayName"
