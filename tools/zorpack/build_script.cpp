@@ -25,6 +25,25 @@ std::string PathAttribute(const TiXmlElement& element, const char* name) {
     return text;
 }
 
+std::string Attribute(const TiXmlElement* element, const char* name) {
+    const char* value = element ? element->Attribute(name) : nullptr;
+    return value ? value : "";
+}
+
+ProductFacts ReadProductFacts(const TiXmlElement& root) {
+    const TiXmlElement* product = root.FirstChildElement("product");
+    const TiXmlElement* profile = root.FirstChildElement("profile");
+    ProductFacts facts;
+    facts.name = Attribute(product, "name");
+    facts.publisher = Attribute(product, "publish");
+    facts.version = Attribute(profile, "version");
+    if (profile && profile->Attribute("skin")) {
+        facts.skin = PathAttribute(*profile, "skin");
+        facts.skinLine = static_cast<size_t>(profile->Row());
+    }
+    return facts;
+}
+
 }  // namespace
 
 BuildScript ReadBuildScript(const std::filesystem::path& script, unsigned codePage) {
@@ -42,6 +61,7 @@ BuildScript ReadBuildScript(const std::filesystem::path& script, unsigned codePa
     result.path = script;
     result.packagedText = text.packaged;
     result.outputFile = PathAttribute(*root, "outputfile");
+    result.product = ReadProductFacts(*root);
     if (const TiXmlElement* files = root->FirstChildElement("files")) {
         for (const TiXmlElement* file = files->FirstChildElement("file"); file; file = file->NextSiblingElement("file")) {
             std::string pattern = PathAttribute(*file, "path");

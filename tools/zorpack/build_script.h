@@ -10,11 +10,22 @@
 
 namespace zorpack {
 
+// What the setup program itself shows of the product: its version resource
+// and its skin. Read by one function until the script model takes it over.
+struct ProductFacts {
+    std::string name;       // <product name>
+    std::string publisher;  // <product publish>
+    std::string version;    // <profile version>
+    std::string skin;       // <profile skin>: a folder relative to the script, "/" separators
+    size_t skinLine = 0;    // where the script names it
+};
+
 struct BuildScript {
     std::filesystem::path path;
     std::string packagedText;            // entry 0 as the program reads it; empty: the file as it is
     std::string outputFile;              // as written in the script, may be empty
     std::vector<std::string> patterns;   // file paths and wildcard patterns
+    ProductFacts product;
 };
 
 BuildScript ReadBuildScript(const std::filesystem::path& script, unsigned codePage);

@@ -22,6 +22,7 @@
 #include "tools/zorpack/file_error.h"
 #include "tools/zorpack/package_file.h"
 #include "tools/zorpack/packer.h"
+#include "tools/zorpack/product_resources.h"
 
 namespace {
 
@@ -106,6 +107,7 @@ int Build(const Arguments& arguments, const char* argv0) {
     options.stub = stub.empty() ? DefaultStub(argv0) : fs::u8path(stub);
     options.showProgress = isatty(fileno(stderr));
     options.addUninstaller = true;
+    options.programResources = zorpack::ProductResources(parsed, options.stub);
 
     const std::vector<zorpack::PackageFile> files = zorpack::CollectFiles(parsed, baseFolder.empty() ? "." : baseFolder, codePage);
     zorpack::WritePackage(files, options);
