@@ -17,6 +17,7 @@
 #endif
 
 #include "package/entry_name.h"
+#include "package/package_format.h"
 #include "tools/zorpack/build_script.h"
 #include "tools/zorpack/file_collector.h"
 #include "tools/zorpack/file_error.h"
@@ -31,11 +32,30 @@ using zorpack::FileError;
 
 constexpr unsigned kDefaultCodePage = 936;
 
+// The packer's own release; the package it writes has its format version "1.10".
+constexpr char kVersion[] = "1.1.0";
+
 const char kUsage[] =
     "usage: zorpack build SCRIPT [-o OUT.exe] [--base DIR] [--stub STUB.exe] [--codepage CP]\n"
     "       zorpack list EXE [--codepage CP]\n"
     "       zorpack extract EXE DIR [--codepage CP]\n"
-    "       zorpack verify EXE\n";
+    "       zorpack verify EXE\n"
+    "       zorpack --help | --version\n";
+
+const char kHelp[] =
+    "\n"
+    "  build    packs the setup script and the files it names into a setup program\n"
+    "  list     prints the package's entries: index, resource, sizes, name\n"
+    "  extract  writes every entry of the package below DIR\n"
+    "  verify   decodes every entry and reports the first damaged one\n"
+    "\n"
+    "  -o, --output OUT.exe  the setup program to write (default: the script's outputfile)\n"
+    "  --base DIR            the folder the script's file paths start from (default: the script's)\n"
+    "  --stub STUB.exe       the program to pack into (default: zoruninstall.exe beside zorpack)\n"
+    "  --codepage CP         the ANSI code page the setup program reads its script in (default 936)\n"
+    "\n"
+    "The script may be UTF-8 or code page text. Problems are reported as\n"
+    "\"zorpack: FILE[:LINE]: problem\" with a nonzero exit.\n";
 
 struct Arguments {
     std::vector<std::string> positional;
@@ -199,6 +219,14 @@ int Verify(const Arguments& arguments) {
 
 int main(int argc, char** argv) {
     const std::string command = argc > 1 ? argv[1] : "";
+    if (command == "--help" || command == "-h") {
+        std::printf("%s%s", kUsage, kHelp);
+        return 0;
+    }
+    if (command == "--version") {
+        std::printf("zorpack %s (package format %s)\n", kVersion, package::kVersion);
+        return 0;
+    }
     try {
         const Arguments arguments = ParseArguments(argc, argv);
         if (command == "build") return Build(arguments, argv[0]);

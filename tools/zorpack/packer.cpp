@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <string>
 
 #include "package/name_table.h"
 #include "package/package_format.h"
@@ -48,11 +49,31 @@ void WriteAtomically(const fs::path& output, const std::vector<uint8_t>& bytes) 
     }
 }
 
-void PrintProgress(const CompressProgress& progress, size_t files, uint64_t bytes) {
-    std::fprintf(stderr, "\rzorpack: %zu/%zu files, %.1f/%.1f MB", progress.filesDone, files,
-                 progress.bytesDone / 1e6, bytes / 1e6);
-    std::fflush(stderr);
-}
+// One line on the terminal, redrawn in place; blanks cover what a longer
+// line before it left.
+class ProgressLine {
+public:
+    explicit ProgressLine(const std::vector<PackageFile>& files) : m_files(files) {
+        for (const PackageFile& file : files) m_totalBytes += file.size;
+    }
+    void Show(const CompressProgress& progress) {
+        char counts[96];
+        std::snprintf(counts, sizeof(counts), "zorpack: %zu/%zu entries, %.1f of %.1f MB", progress.filesDone,
+                      m_files.size(), progress.bytesDone / 1e6, m_totalBytes / 1e6);
+        std::string line = counts;
+        if (progress.lastDone < m_files.size()) line += " (" + m_files[progress.lastDone].utf8Name + ")";
+        const size_t blanks = m_width > line.size() ? m_width - line.size() : 0;
+        std::fprintf(stderr, "\r%s%*s", line.c_str(), static_cast<int>(blanks), "");
+        std::fflush(stderr);
+        m_width = line.size();
+    }
+    void End() { std::fputc('\n', stderr); }
+
+private:
+    const std::vector<PackageFile>& m_files;
+    uint64_t m_totalBytes = 0;
+    size_t m_width = 0;
+};
 
 std::vector<Resource> PackageResources(const std::vector<PackageFile>& files,
                                        std::vector<std::vector<uint8_t>> streams) {
@@ -138,12 +159,11 @@ void WritePackage(const std::vector<PackageFile>& listed, const PackOptions& opt
                                                ? WithUninstaller(listed, WriteImage(stub, resources, options), options)
                                                : listed;
 
-    uint64_t totalBytes = 0;
-    for (const PackageFile& file : files) totalBytes += file.size;
+    ProgressLine progressLine(files);
     auto streams = CompressAll(files, [&](const CompressProgress& progress) {
-        if (options.showProgress) PrintProgress(progress, files.size(), totalBytes);
+        if (options.showProgress) progressLine.Show(progress);
     });
-    if (options.showProgress) std::fputc('\n', stderr);
+    if (options.showProgress) progressLine.End();
 
     for (Resource& resource : PackageResources(files, std::move(streams))) resources.push_back(std::move(resource));
     WriteAtomically(options.output, WriteImage(stub, resources, options));
