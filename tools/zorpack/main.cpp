@@ -127,7 +127,9 @@ int Build(const Arguments& arguments, const char* argv0) {
     options.stub = stub.empty() ? DefaultStub(argv0) : fs::u8path(stub);
     options.showProgress = isatty(fileno(stderr));
     options.addUninstaller = true;
-    options.programResources = zorpack::ProductResources(parsed, options.stub);
+    options.editProgramResources = [&parsed](std::vector<zorpack::Resource>& resources) {
+        zorpack::ApplyProductResources(parsed, resources);
+    };
 
     const std::vector<zorpack::PackageFile> files = zorpack::CollectFiles(parsed, baseFolder.empty() ? "." : baseFolder, codePage);
     zorpack::WritePackage(files, options);

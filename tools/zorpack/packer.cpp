@@ -94,8 +94,6 @@ std::vector<Resource> PackageResources(const std::vector<PackageFile>& files,
     return resources;
 }
 
-bool SameSlot(const Resource& a, const Resource& b) { return a.type == b.type && a.name == b.name; }
-
 // The stub's own resources as the setup program and its uninstaller carry them.
 std::vector<Resource> ProgramResources(const std::vector<uint8_t>& stub, const PackOptions& options) {
     std::vector<Resource> resources;
@@ -106,14 +104,9 @@ std::vector<Resource> ProgramResources(const std::vector<uint8_t>& stub, const P
     }
     // A stub that already carries a package (a setup program used as stub) loses the old one.
     const ResourceName filesType = ResourceString(package::kResourceType);
-    resources.erase(std::remove_if(resources.begin(), resources.end(),
-                                   [&](const Resource& r) {
-                                       if (r.type == filesType) return true;
-                                       return std::any_of(options.programResources.begin(), options.programResources.end(),
-                                                          [&](const Resource& own) { return SameSlot(own, r); });
-                                   }),
+    resources.erase(std::remove_if(resources.begin(), resources.end(), [&](const Resource& r) { return r.type == filesType; }),
                     resources.end());
-    resources.insert(resources.end(), options.programResources.begin(), options.programResources.end());
+    if (options.editProgramResources) options.editProgramResources(resources);
     return resources;
 }
 

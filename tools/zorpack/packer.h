@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "tools/zorpack/file_collector.h"
@@ -16,11 +17,12 @@ struct PackOptions {
     std::filesystem::path stub;
     std::filesystem::path output;
     bool showProgress = false;
-    // Replace the stub's resources of the same type and name, or join them.
-    std::vector<Resource> programResources;
-    // Unless |files| holds one, the stub with |programResources| becomes the
-    // last entry, "zoruninstall.exe": the installed uninstaller then always
-    // matches the setup program it came with.
+    // Makes the stub's own resources the product's (its version, its skin)
+    // before the package joins them; may throw FileError.
+    std::function<void(std::vector<Resource>&)> editProgramResources;
+    // Unless |files| holds one, the stub with the edited resources becomes
+    // the last entry, "zoruninstall.exe": the installed uninstaller then
+    // always matches the setup program it came with.
     bool addUninstaller = false;
 };
 

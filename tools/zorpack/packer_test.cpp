@@ -143,7 +143,11 @@ TEST_F(PackerTest, TheAddedUninstallerCarriesTheProgramsResources) {
     const std::vector<uint8_t> stub = WriteResources(test::MinimalImage(), {banner, oldLayout});
     WriteAll(m_root / "stub.exe", std::string(stub.begin(), stub.end()));
     PackOptions options = Options("setup.exe");
-    options.programResources = {newLayout};
+    options.editProgramResources = [&](std::vector<Resource>& resources) {
+        for (Resource& resource : resources) {
+            if (resource.type == newLayout.type && resource.name == newLayout.name) resource = newLayout;
+        }
+    };
     options.addUninstaller = true;
     WritePackage(Files(), options);
 

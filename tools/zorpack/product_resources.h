@@ -1,10 +1,9 @@
 // The resources a product puts into its setup program, and into the
 // uninstaller beside it, in place of the stub's own: the version resource
-// from the script's facts. Throws FileError, at the script's line where
-// there is one, on a product resource that cannot be used.
+// from the script's facts and the files of its skin folder. Throws
+// FileError, at the script's line where there is one, on anything unusable.
 #pragma once
 
-#include <filesystem>
 #include <vector>
 
 #include "tools/zorpack/build_script.h"
@@ -12,6 +11,6 @@
 
 namespace zorpack {
 
-std::vector<Resource> ProductResources(const BuildScript& script, const std::filesystem::path& stub);
+void ApplyProductResources(const BuildScript& script, std::vector<Resource>& resources);
 
 }  // namespace zorpack

@@ -61,7 +61,9 @@ TEST(VersionResource, FilePropertiesNameTheProductInTheSetupProgramAndItsUninsta
     zorpack::PackOptions options;
     options.stub = g_stub;
     options.output = base / "setup.exe";
-    options.programResources = zorpack::ProductResources(script, g_stub);
+    options.editProgramResources = [&script](std::vector<zorpack::Resource>& resources) {
+        zorpack::ApplyProductResources(script, resources);
+    };
     options.addUninstaller = true;
     zorpack::WritePackage(zorpack::CollectFiles(script, base, GetACP()), options);
     const zorpack::PackageFileReader package(options.output);
