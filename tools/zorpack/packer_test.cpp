@@ -55,7 +55,8 @@ protected:
         m_root = fs::temp_directory_path() / "zorpack_packer_test";
         fs::remove_all(m_root);
         WriteAll(m_root / "stub.exe", std::string(reinterpret_cast<const char*>(test::MinimalImage().data()), test::MinimalImage().size()));
-        m_files = {{"setup.xml", "<zorsetupbuilder/>"}, {"readme.txt", "licence"}, {"big.log", LargeFile()}, {"empty.bin", ""}};
+        m_files = {{"setup.xml", "<zorsetupbuilder/>"}, {"readme.txt", "licence"}, {"big.log", LargeFile()}, {"empty.bin", ""},
+                   {"caf\xC3\xA9.txt", "coffee"}};
         for (const auto& [name, bytes] : m_files) WriteAll(m_root / "product" / name, bytes);
     }
     void TearDown() override { fs::remove_all(m_root); }
@@ -63,7 +64,7 @@ protected:
     std::vector<PackageFile> Files() const {
         BuildScript script;
         script.path = m_root / "product" / "setup.xml";
-        script.patterns = {"big.log", "empty.bin"};
+        script.patterns = {"big.log", "empty.bin", "caf\xC3\xA9.txt"};
         return CollectFiles(script, m_root / "product", 936);
     }
     PackOptions Options(const char* output) const {
@@ -82,7 +83,9 @@ TEST_F(PackerTest, EveryEntryDecodesToItsFile) {
     const PackageFileReader reader(m_root / "setup.exe");
     ASSERT_EQ(reader.Entries().size(), m_files.size());
     for (size_t k = 0; k < m_files.size(); ++k) {
-        EXPECT_EQ(reader.Entries()[k].name, m_files[k].first);
+        // The table of contents in code page 936 ("é" is A8 A6), the name table in UTF-8.
+        EXPECT_EQ(reader.Entries()[k].name, k == 4 ? "caf\xA8\xA6.txt" : m_files[k].first);
+        EXPECT_EQ(reader.Utf8Name(k, 1252), m_files[k].first);
         EXPECT_EQ(reader.Entries()[k].unpackedSize, m_files[k].second.size());
         StringSink sink;
         EXPECT_EQ(reader.Decode(k, sink), package::DecodeResult::kOk) << m_files[k].first;
@@ -166,7 +169,7 @@ TEST_F(PackerTest, TheAddedUninstallerCarriesTheProgramsResources) {
     WriteAll(m_root / "product" / "ZorUninstall.exe", m_files.back().second);
     BuildScript script;
     script.path = m_root / "product" / "setup.xml";
-    script.patterns = {"big.log", "empty.bin", "ZorUninstall.exe"};
+    script.patterns = {"big.log", "empty.bin", "caf\xC3\xA9.txt", "ZorUninstall.exe"};
     WritePackage(CollectFiles(script, m_root / "product", 936), options);
     const PackageFileReader listed(m_root / "setup.exe");
     ASSERT_EQ(listed.Entries().size(), m_files.size());
