@@ -12,7 +12,6 @@ namespace startup {
 constexpr size_t kModuleRecordSize = 284;
 constexpr size_t kModulePathOffset = 28;
 constexpr size_t kModulePathSize = 256;
-constexpr char kDriverName[] = "zorknl.sys";
 
 constexpr uint32_t kStatusSuccess = 0;
 constexpr uint32_t kStatusInfoLengthMismatch = 0xC0000004;

@@ -9,6 +9,8 @@
 namespace startup {
 namespace {
 
+constexpr char kDriverName[] = "zorknl.sys";
+
 std::vector<uint8_t> ModuleList(const std::vector<std::string>& paths, uint32_t claimedCount) {
     std::vector<uint8_t> buffer(4 + paths.size() * kModuleRecordSize);
     std::memcpy(buffer.data(), &claimedCount, 4);

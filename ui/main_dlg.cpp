@@ -7,10 +7,12 @@
 
 #include "setup/win/install_engine.h"
 #include "setup/win/paths.h"
-#include "setup/win/script_actions.h"
+#include "setup/win/protected_folders.h"
+#include "setup/win/shell_folder.h"
 #include "setup/win/uninstall_engine.h"
 #include "ui/damaged_package_text.h"
-#include "ui/product_texts.h"
+#include "ui/text_catalogue.h"
+#include "zelgui/controls/hyperlink.h"
 #include "zelgui/controls/image_button.h"
 #include "zelgui/xml/win/app_module.h"
 
@@ -20,6 +22,8 @@ constexpr WORD kRunCommand = 1000;
 constexpr WORD kLicenceCommand = 1001;
 constexpr WORD kPathCommand = 1002;
 constexpr UINT kFolderBrowserFlags = 0x53;
+constexpr int kProgressPerStep = 10;
+constexpr wchar_t kLicenceName[] = L"readme.txt";
 
 void Show(HWND window, bool visible) {
     if (window) ::ShowWindow(window, visible ? SW_SHOW : SW_HIDE);
@@ -29,7 +33,8 @@ void Show(HWND window, bool visible) {
 std::wstring BrowseForFolder(HWND owner) {
     BROWSEINFOW browse = {};
     browse.hwndOwner = owner;
-    browse.lpszTitle = ui::kChooseFolderTitle;
+    const std::wstring title = ui::Texts().Get("choose-folder");
+    browse.lpszTitle = title.c_str();
     browse.ulFlags = kFolderBrowserFlags;
     PIDLIST_ABSOLUTE chosen = SHBrowseForFolderW(&browse);
     if (!chosen) return std::wstring();
@@ -79,11 +84,20 @@ BOOL CMainDlg::ProcessDialogMessage(HWND, UINT message, WPARAM wParam, LPARAM, L
     return FALSE;
 }
 
+// The product's folder below Program Files. The reference product shows the
+// maker's folder above it; a product with a profile shows where files go.
 void CMainDlg::Initialise() {
+    const std::wstring& folder = m_script.model.profile.folder;
     m_installFolder = ShellFolder(CSIDL_PROGRAM_FILES, m_hWnd);
-    AppendPath(m_installFolder, ui::kMakerFolder);
-    if (m_pathText) ::SetWindowTextW(Control(m_pathText), m_installFolder.c_str());
-    AppendPath(m_installFolder, ui::kProductFolder);
+    const size_t productPart = folder.rfind(L'\\');
+    if (productPart != std::wstring::npos) AppendPath(m_installFolder, folder.substr(0, productPart + 1));
+    if (!m_script.model.hasProfile) ::SetWindowTextW(Control(m_pathText), m_installFolder.c_str());
+    AppendPath(m_installFolder, folder.substr(productPart + 1));
+    if (m_state.upgrade) ShowUpgradeForm();
+    if (m_script.model.hasProfile) {
+        ::SetWindowTextW(Control(m_pathText), m_installFolder.c_str());
+        ShowProductTexts();
+    }
     Show(Control(m_runText), false);
     Show(Control(m_runProgress), false);
     if (m_state.uninstallMode) {
@@ -96,6 +110,34 @@ void CMainDlg::Initialise() {
     if (m_state.automaticMode) ::PostMessageW(m_hWnd, WM_COMMAND, MAKEWPARAM(kRunCommand, 0), 0);
 }
 
+// An upgrade goes where the older version is, unless its entry names no
+// folder or one the guard refuses; the folder cannot be changed.
+void CMainDlg::ShowUpgradeForm() {
+    if (!m_state.upgradeFolder.empty() && !IsProtectedFolder(m_state.upgradeFolder)) {
+        m_installFolder = m_state.upgradeFolder;
+    }
+    Show(Control(m_pathLink), false);
+}
+
+// Only a product with a profile replaces the layout's own words.
+void CMainDlg::ShowProductTexts() {
+    const ui::TextCatalogue& texts = ui::Texts();
+    ::SetWindowTextW(m_hWnd, texts.Get(m_state.upgrade ? "upgrade-caption" : "caption").c_str());
+    const struct {
+        ZelGui::CZelGuiWnd* control;
+        const char* id;
+    } labels[] = {{m_runText, m_state.upgrade ? "upgrading" : "installing"},
+                  {m_pathInfoText, "folder-label"},
+                  {m_pathLink, "change-folder"},
+                  {m_licenceCheck, "licence-check"}, {m_licenceLink, "licence-link"}};
+    for (const auto& label : labels) {
+        const std::wstring text = texts.Get(label.id);
+        // A link draws the label it was made with, not its window text.
+        if (auto* link = dynamic_cast<ZelGui::CZelGuiHyperLink*>(label.control)) link->SetLabel(text);
+        else ::SetWindowTextW(Control(label.control), text.c_str());
+    }
+}
+
 void CMainDlg::ShowUninstallForm() {
     m_installFolder = ParentFolder(ProgramPath());
     for (ZelGui::CZelGuiWnd* control : {m_pathInfoText, m_pathLink, m_pathText, m_licenceCheck, m_licenceLink}) {
@@ -104,35 +146,58 @@ void CMainDlg::ShowUninstallForm() {
     if (auto* button = dynamic_cast<ZelGui::CZelGuiImageButton*>(m_runButton)) {
         button->SetImages(L"IDB_UNINSTALL_NORMAL", L"IDB_UNINSTALL_DOWN", L"IDB_UNINSTALL_OVER");
     }
-    ::SetWindowTextW(Control(m_runText), ui::kPreparingUninstall);
-    ::SetWindowTextW(m_hWnd, ui::kUninstallCaption);
-    ::SendMessageW(Control(m_deleteCheck), BM_SETCHECK, BST_CHECKED, 0);
+    ::SetWindowTextW(Control(m_runText), ui::Texts().Get("preparing-uninstall").c_str());
+    ::SetWindowTextW(m_hWnd, ui::Texts().Get("uninstall-caption").c_str());
+    ShowUninstallOption();
+}
+
+// The form's one check box is the product's uninstall option, if it has one.
+void CMainDlg::ShowUninstallOption() {
+    const auto& option = m_script.model.profile.uninstallOption;
+    if (!option) {
+        Show(Control(m_deleteCheck), false);
+        Show(Control(m_deleteText), false);
+        return;
+    }
+    ::SendMessageW(Control(m_deleteCheck), BM_SETCHECK, option->checked ? BST_CHECKED : BST_UNCHECKED, 0);
+    if (!m_script.model.hasProfile) return;
+    ::SetWindowTextW(Control(m_deleteCheck), option->text.c_str());
+    const std::wstring note = ui::Texts().Get("uninstall-option-note");
+    ::SetWindowTextW(Control(m_deleteText), note.c_str());
+    Show(Control(m_deleteText), !note.empty());
 }
 
 void CMainDlg::OnRun() {
     if (m_engineRunning) return;
     if (!m_state.uninstallMode && ::SendMessageW(Control(m_licenceCheck), BM_GETCHECK, 0, 0) != BST_CHECKED) {
-        m_prompt(ui::kLicenceNotAccepted, m_hWnd, false);
+        m_prompt(ui::Texts().Get("licence-not-accepted"), m_hWnd, false);
         return;
     }
     ::EnableWindow(Control(m_runButton), FALSE);
     Show(Control(m_runText), true);
     Show(Control(m_runProgress), true);
     m_engineRunning = true;
+    EngineResult result;
     if (m_state.uninstallMode) {
-        if (Uninstall(*this)) m_state.restartNeeded = true;
+        const UninstallOutcome outcome = Uninstall(*this, m_script);
+        if (outcome.filesRemoved) m_state.restartNeeded = true;
+        result = outcome.result;
     } else {
-        Install(*this, m_reader, m_state.hiddenMode, m_prompt);
+        result = Install(*this, m_reader, m_script, {m_state.hiddenMode, m_state.upgrade}, m_prompt);
     }
+    if (result == EngineResult::kFailed) m_state.failed = true;
     m_engineRunning = false;
 }
 
+// The links do nothing while an engine runs: a folder chosen now would
+// split the installation between two folders.
 void CMainDlg::OnLicenceLink() {
+    if (m_engineRunning) return;
     const std::wstring folder = TemporaryFolder();
     for (uint32_t k = 0; k < m_reader.EntryCount(); ++k) {
-        if (lstrcmpiW(m_reader.Entry(k).name.c_str(), ui::kLicenceName) != 0) continue;
+        if (lstrcmpiW(m_reader.Entry(k).name.c_str(), kLicenceName) != 0) continue;
         std::wstring licence = folder;
-        AppendPath(licence, ui::kLicenceName);
+        AppendPath(licence, kLicenceName);
         if (m_reader.ExtractEntry(k, folder) != package::kSuccess) {
             m_prompt(ui::DamagedPackageText(), nullptr, false);
         } else if (PathFileExistsW(licence.c_str())) {
@@ -142,17 +207,24 @@ void CMainDlg::OnLicenceLink() {
     }
 }
 
+// The product's own folder goes below the chosen one.
 void CMainDlg::OnPathLink() {
+    if (m_engineRunning || m_state.upgrade) return;
     const std::wstring chosen = BrowseForFolder(m_hWnd);
     if (chosen.empty()) return;
-    ::SetWindowTextW(Control(m_pathText), chosen.c_str());
+    const std::wstring& folder = m_script.model.profile.folder;
     m_installFolder = chosen;
-    AppendPath(m_installFolder, ui::kProductFolder);
+    AppendPath(m_installFolder, folder.substr(folder.rfind(L'\\') + 1));
+    ::SetWindowTextW(Control(m_pathText), (m_script.model.hasProfile ? m_installFolder : chosen).c_str());
 }
 
-HWND CMainDlg::ProgressBar() { return Control(m_runProgress); }
+void CMainDlg::Progress(uint32_t done, uint32_t total) {
+    HWND bar = Control(m_runProgress);
+    ::SendMessageW(bar, PBM_SETRANGE32, 0, kProgressPerStep * total);
+    ::SendMessageW(bar, PBM_SETPOS, kProgressPerStep * done, 0);
+}
 
-bool CMainDlg::DeleteQuarantineChecked() {
+bool CMainDlg::UninstallOptionChecked() {
     return ::SendMessageW(Control(m_deleteCheck), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 

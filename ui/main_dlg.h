@@ -9,25 +9,29 @@
 #include "app/run_state.h"
 #include "package/win/self_extractor.h"
 #include "setup/win/engine_host.h"
+#include "setup/win/script_file.h"
 #include "zelgui/caption/win/caption_dlg.h"
 
 class CMainDlg : public ZelGui::CZelGuiCaptionDlgImpl<CMainDlg>, public IEngineHost {
 public:
-    CMainDlg(RunState& state, CSelfExtractor& reader, PromptFunction prompt)
-        : m_state(state), m_reader(reader), m_prompt(prompt) {}
+    CMainDlg(RunState& state, CSelfExtractor& reader, const LoadedScript& script, PromptFunction prompt)
+        : m_state(state), m_reader(reader), m_script(script), m_prompt(prompt) {}
 
     void InitControls() override;
     BOOL ProcessDialogMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
     HWND Window() override { return m_hWnd; }
     std::wstring InstallFolder() override { return m_installFolder; }
-    HWND ProgressBar() override;
-    bool DeleteQuarantineChecked() override;
+    void Progress(uint32_t done, uint32_t total) override;
+    bool UninstallOptionChecked() override;
     void CloseDialog() override;
 
 private:
     void Initialise();
+    void ShowUpgradeForm();
+    void ShowProductTexts();
     void ShowUninstallForm();
+    void ShowUninstallOption();
     void OnRun();
     void OnLicenceLink();
     void OnPathLink();
@@ -36,6 +40,7 @@ private:
 
     RunState& m_state;
     CSelfExtractor& m_reader;
+    const LoadedScript& m_script;
     PromptFunction m_prompt;
     std::wstring m_installFolder;
     bool m_engineRunning = false;

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/product_texts.h"
+#include "ui/text_catalogue.h"
 #include "zelgui/xml/win/app_module.h"
 #include "zelgui/xml/win/xml_resource.h"
 
@@ -95,6 +95,7 @@ protected:
         PumpPending();
         ZelGui::CZelGuiAppModule::Instance().m_mainWnd = nullptr;
         ::DestroyWindow(m_mainWindow);
+        ui::UseTexts(ui::TextCatalogue());
     }
 
     HWND Create() {
@@ -130,9 +131,17 @@ protected:
         }
     }
 
+    static LoadedScript ReferenceScript() {
+        LoadedScript script;
+        script.present = true;
+        script.model.profile = script::ReferenceProfile();
+        return script;
+    }
+
     RunState m_state;
     CSelfExtractor m_reader;
-    CMainDlg m_dialog{m_state, m_reader, &RecordPrompt};
+    LoadedScript m_script = ReferenceScript();
+    CMainDlg m_dialog{m_state, m_reader, m_script, &RecordPrompt};
     HWND m_mainWindow = nullptr;
 };
 
@@ -154,7 +163,7 @@ TEST_F(MainDlgTest, UninstallForm) {
     ASSERT_NE(Create(), nullptr);
     ExpectForm(true);
     EXPECT_TRUE(Checked(L"ID_DELETE_CHECK"));
-    EXPECT_TRUE(m_dialog.DeleteQuarantineChecked());
+    EXPECT_TRUE(m_dialog.UninstallOptionChecked());
     EXPECT_EQ(WindowText(m_dialog.m_hWnd), L"卸载 Korvane 技术预览版");
     EXPECT_EQ(WindowText(Control(L"ID_RUN_TEXT")), L"正在准备卸载...");
 
@@ -162,6 +171,31 @@ TEST_F(MainDlgTest, UninstallForm) {
     ASSERT_GT(::GetModuleFileNameW(nullptr, program, MAX_PATH), 0u);
     const std::wstring path = program;
     EXPECT_EQ(m_dialog.InstallFolder(), path.substr(0, path.rfind(L'\\') + 1));
+}
+
+// A product with a profile: its words, its folder shown whole, and no
+// uninstall option unless it names one.
+TEST_F(MainDlgTest, AProductProfileShowsItsOwnWordsAndFolder) {
+    m_script.model.hasProfile = true;
+    m_script.model.profile = script::Profile();
+    m_script.model.profile.folder = L"Quill Labs\\Quillnote";
+    ui::UseTexts(ui::TextCatalogue(ui::TextLanguage::kEnglish, L"Quillnote", L"2.1.0", {{"licence-link", L"Terms"}}));
+    ASSERT_NE(Create(), nullptr);
+    EXPECT_EQ(WindowText(m_dialog.m_hWnd), L"Quillnote 2.1.0 Setup");
+    EXPECT_EQ(WindowText(Control(L"ID_README_CHECK")), L"I accept the licence");
+    EXPECT_EQ(WindowText(Control(L"ID_README_HYPERLINK")), L"Terms");
+    wchar_t programFiles[MAX_PATH] = {};
+    ASSERT_EQ(SHGetFolderPathW(nullptr, CSIDL_PROGRAM_FILES, nullptr, SHGFP_TYPE_CURRENT, programFiles), S_OK);
+    const std::wstring folder = std::wstring(programFiles) + L"\\Quill Labs\\Quillnote";
+    EXPECT_EQ(WindowText(Control(L"ID_PATH_TEXT")), folder);
+    EXPECT_EQ(m_dialog.InstallFolder(), folder);
+    ::DestroyWindow(m_dialog.m_hWnd);
+
+    m_state.uninstallMode = true;
+    ASSERT_NE(Create(), nullptr);
+    EXPECT_EQ(WindowText(m_dialog.m_hWnd), L"Uninstall Quillnote");
+    EXPECT_FALSE(HasVisibleStyle(Control(L"ID_DELETE_CHECK")));
+    EXPECT_FALSE(HasVisibleStyle(Control(L"ID_DELETE_TEXT")));
 }
 
 TEST_F(MainDlgTest, RunWithoutTheLicenceOnlyPrompts) {
@@ -199,7 +233,7 @@ TEST_F(MainDlgTest, AutomaticModeRunsWithoutAClick) {
     PumpPending();
     // An empty package: the engine reports the failed extraction, then closes.
     ASSERT_EQ(g_prompts.size(), 1u);
-    EXPECT_NE(g_prompts[0].text, ui::kLicenceNotAccepted);
+    EXPECT_NE(g_prompts[0].text, ui::Texts().Get("licence-not-accepted"));
     EXPECT_EQ(g_prompts[0].owner, m_dialog.m_hWnd);
     EXPECT_FALSE(::IsWindowEnabled(Control(L"ID_RUN_BUTTON")));
     EXPECT_FALSE(::IsWindowVisible(m_dialog.m_hWnd));

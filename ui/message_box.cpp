@@ -2,6 +2,7 @@
 
 #include <tinyxml.h>
 
+#include "ui/text_catalogue.h"
 #include "zelgui/html/win/static_html.h"
 #include "zelgui/wnd/dlg_impl.h"
 #include "zelgui/wnd/message_filter.h"
@@ -77,6 +78,9 @@ private:
             html->SetBackgroundMode(ZelGui::ZelHtmlBackground::kScreenCopy);
             ::SetWindowTextW(html->m_hWnd, m_text.c_str());
         }
+        // The layout's words are the reference product's; the run's own language replaces them.
+        if (m_okButton) ::SetWindowTextW(m_okButton->m_hWnd, Texts().Get("ok-button").c_str());
+        if (m_cancelButton) ::SetWindowTextW(m_cancelButton->m_hWnd, Texts().Get("cancel-button").c_str());
         if (!m_twoButtons) CentreTheOnlyButton();
     }
 

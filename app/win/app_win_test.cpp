@@ -107,16 +107,19 @@ TEST(SelfRemoval, RemovesAFolderAndRefusesTheTemporaryFolderItself) {
 
 TEST(StartupChecks, TheProductKeyMeansInstalled) {
     const wchar_t kKey[] = L"Software\\Velmora\\Velmora AntiVirus Technology Preview";
+    const std::wstring path = std::wstring(L"HKEY_LOCAL_MACHINE\\") + kKey;
     RegDeleteKeyW(HKEY_LOCAL_MACHINE, kKey);
-    EXPECT_FALSE(startup::IsProductInstalled());
+    EXPECT_FALSE(startup::IsProductInstalled(path));
     HKEY key = nullptr;
     ASSERT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, kKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
               ERROR_SUCCESS);
     RegCloseKey(key);
-    EXPECT_TRUE(startup::IsProductInstalled());  // an empty key counts
+    EXPECT_TRUE(startup::IsProductInstalled(path));  // an empty key counts
+    EXPECT_FALSE(startup::IsProductInstalled(L""));  // a product that names no key
     RegDeleteKeyW(HKEY_LOCAL_MACHINE, kKey);
     // The real module query runs; no such driver is loaded here.
-    EXPECT_FALSE(startup::IsUninstallUnfinished());
+    EXPECT_FALSE(startup::IsUninstallUnfinished(L"zorknl.sys"));
+    EXPECT_FALSE(startup::IsUninstallUnfinished(L""));
 }
 
 bool WaitUntilGone(const fs::path& folder) {

@@ -4,6 +4,8 @@
 
 #include <tinyxml.h>
 
+#include "app/win/install_decision.h"
+#include "app/win/product_script.h"
 #include "app/win/reboot.h"
 #include "app/win/self_removal.h"
 #include "app/win/startup_checks.h"
@@ -11,7 +13,7 @@
 #include "ui/damaged_package_text.h"
 #include "ui/main_dlg.h"
 #include "ui/message_box.h"
-#include "ui/product_texts.h"
+#include "ui/text_catalogue.h"
 #include "zelgui/wnd/hide_wnd.h"
 #include "zelgui/wnd/message_loop.h"
 #include "zelgui/xml/win/app_module.h"
@@ -21,19 +23,19 @@ namespace {
 
 constexpr UINT kMainDialogLayoutId = 130;
 
-// True when the installation may go on.
-bool PassesStartupChecks(CSelfExtractor& reader) {
-    if (startup::IsProductInstalled()) {
-        ui::Prompt(ui::kAlreadyInstalled, nullptr, false);
-        return false;
-    }
-    if (startup::IsUninstallUnfinished()) {
-        if (ui::Prompt(ui::kUnfinishedUninstall, nullptr, true) == ui::kPromptOk) Reboot();
-        return false;
-    }
-    // An empty package is no reason to stop; only a damaged one is.
-    if (reader.LoadToc() == package::kPackageDamaged) {
+// True when the installation may go on. The package is checked first: the
+// other checks look for what its script names.
+bool PassesStartupChecks(CSelfExtractor& reader, LoadedScript& script, RunState& state) {
+    // Mend: an empty package, or one whose script cannot be read, would only
+    // fail once the user had pressed install; it is damaged from the start.
+    if (!LoadPackageScript(reader, script)) {
         ui::Prompt(ui::DamagedPackageText(), nullptr, false);
+        return false;
+    }
+    UseProductTexts(script);
+    if (!DecideInstallation(script, state)) return false;
+    if (startup::IsUninstallUnfinished(script.model.profile.pendingDriver)) {
+        if (ui::Prompt(ui::Texts().Get("unfinished-uninstall"), nullptr, true) == ui::kPromptOk) Reboot();
         return false;
     }
     return true;
@@ -59,9 +61,16 @@ void CreateMainDialog(HWND hideWnd, CMainDlg& dialog, bool hidden) {
 }  // namespace
 
 void NormalRun(RunState& state, CSelfExtractor& reader) {
-    if (!state.uninstallMode && !PassesStartupChecks(reader)) return;
+    LoadedScript script;
+    if (state.uninstallMode) {
+        script = LoadInstalledScript(ParentFolder(ProgramPath()));
+        UseProductTexts(script);
+    } else if (!PassesStartupChecks(reader, script, state)) {
+        return;
+    }
+    state.offerRestart = script.model.profile.restart;
 
-    CMainDlg dialog(state, reader, ui::Prompt);
+    CMainDlg dialog(state, reader, script, ui::Prompt);
     ZelGui::CHideWnd hideWnd([&](HWND window) { CreateMainDialog(window, dialog, state.hiddenMode); });
     ZelGui::CZelGuiAppModule& module = ZelGui::CZelGuiAppModule::Instance();
     module.m_mainWnd = hideWnd.CreateFromLayout();
@@ -76,6 +85,7 @@ void NormalRun(RunState& state, CSelfExtractor& reader) {
 
 void EndOfRun(const RunState& state) {
     if (!state.uninstallMode || !state.restartNeeded) return;
-    const bool reboot = ui::Prompt(ui::kRestartAfterUninstall, nullptr, true) == ui::kPromptOk;
+    const bool reboot =
+        state.offerRestart && ui::Prompt(ui::Texts().Get("restart-after-uninstall"), nullptr, true) == ui::kPromptOk;
     HandOverToUninstallerCopy(ParentFolder(ProgramPath()), reboot);
 }

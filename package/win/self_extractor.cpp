@@ -118,6 +118,21 @@ private:
     ISequentialOutStream& m_stream;
 };
 
+// Bounded: a stream header may claim more than the table said.
+class StringSink : public package::IByteSink {
+public:
+    StringSink(std::string& bytes, uint64_t limit) : m_bytes(bytes), m_limit(limit) {}
+    bool WriteBytes(const void* buffer, size_t size) override {
+        if (m_bytes.size() + size > m_limit) return false;
+        m_bytes.append(static_cast<const char*>(buffer), size);
+        return true;
+    }
+
+private:
+    std::string& m_bytes;
+    uint64_t m_limit;
+};
+
 // A stream that does not decode to exactly its header's length is a failure,
 // and what was written of it is removed: a garbled file must not look installed.
 bool DecompressToFile(ISequentialInStream& in, const std::wstring& target) {
@@ -198,6 +213,19 @@ uint32_t CSelfExtractor::ExtractEntry(uint32_t index, const std::wstring& folder
     const uint32_t result = ExtractRow(index, destination);
     CloseHandle(program);
     return result;
+}
+
+uint32_t CSelfExtractor::ExtractEntryToMemory(uint32_t index, uint64_t limit, std::string& bytes) {
+    bytes.clear();
+    if (index >= m_entryCount || m_entries[index].unpackedSize > limit) return package::kExtractFailed;
+    CMemStream stream;
+    const WORD id = static_cast<WORD>(m_entries[index].resourceNumber & 0xFFFF);
+    if (!LoadResourceStream(m_module, MAKEINTRESOURCEW(id), stream)) return package::kEntryResourceMissing;
+    StreamSource source(stream);
+    StringSink sink(bytes, limit);
+    if (package::DecodeLzmaAlone(source, sink) == package::DecodeResult::kOk) return package::kSuccess;
+    bytes.clear();
+    return package::kExtractFailed;
 }
 
 uint32_t CSelfExtractor::ExtractRow(uint32_t index, const std::wstring& folder) {

@@ -31,6 +31,10 @@ public:
     uint32_t LoadToc();
     uint32_t ExtractAll(const std::wstring& folder, ExtractProgressCallback callback, void* userData);
     uint32_t ExtractEntry(uint32_t index, const std::wstring& folder);
+    // An entry's bytes without writing a file (the setup script, read before
+    // anything is installed). Needs the table loaded; entries larger than
+    // |limit| bytes fail.
+    uint32_t ExtractEntryToMemory(uint32_t index, uint64_t limit, std::string& bytes);
 
     uint32_t EntryCount() const { return m_entryCount; }
     PackageEntry Entry(uint32_t index) const { return m_entries[index]; }

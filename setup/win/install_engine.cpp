@@ -1,105 +1,94 @@
 #include "setup/win/install_engine.h"
 
-#include <commctrl.h>
 #include <shlobj.h>
 
+#include "setup/link_target.h"
+#include "setup/script/script_bounds.h"
+#include "setup/win/action_executors.h"
+#include "setup/win/manifest_file.h"
 #include "setup/win/message_pump.h"
 #include "setup/win/paths.h"
 #include "setup/win/registry.h"
-#include "setup/win/run_command.h"
-#include "setup/win/script_actions.h"
-#include "setup/win/setup_script.h"
+#include "setup/win/shell_folder.h"
 #include "setup/win/shortcut.h"
+#include "setup/win/uninstall_registration.h"
+#include "ui/text_catalogue.h"
 
 namespace {
 
-constexpr wchar_t kPermissionFailure[] = L"安装失败，您没有权限操作安装目录，请重启系统后再试";
-constexpr int kProgressPerEntry = 10;
+struct ExtractionProgress {
+    IEngineHost& host;
+    uint32_t done;
+    uint32_t total;
+};
 
 int OnExtractProgress(uint32_t code, const PackageEntry&, void* userData) {
-    HWND progressBar = static_cast<IEngineHost*>(userData)->ProgressBar();
+    auto* progress = static_cast<ExtractionProgress*>(userData);
     PumpMessages();
-    if (code == package::kAfterEntry) SendMessageW(progressBar, PBM_STEPIT, 0, 0);
+    if (code == package::kAfterEntry) progress->host.Progress(++progress->done, progress->total);
     return 0;
 }
 
-void CreateShortcuts(const TiXmlElement* section, int folderId, IEngineHost& host) {
-    if (!section) return;
-    const std::wstring folder = ShellFolder(folderId, host.Window());
+void CreateShortcuts(const std::vector<script::ScriptLink>& links, int folderId, const std::wstring& installFolder,
+                     HWND owner) {
+    if (links.empty()) return;
+    const std::wstring folder = ShellFolder(folderId, owner);
     if (folder.empty()) return;  // never a shortcut at the root of the current drive
-    const std::wstring installFolder = host.InstallFolder();
-    for (const TiXmlElement* link = section->FirstChildElement(); link; link = link->NextSiblingElement()) {
-        std::wstring name, file;
-        if (!ReadAttribute(*link, "name", name)) continue;
-        ReadAttribute(*link, "file", file);
-        const LinkTarget target = SplitLinkFile(file);
+    for (const script::ScriptLink& link : links) {
+        const LinkTarget target = SplitLinkFile(link.file.value_or(std::wstring()));
         const std::wstring targetPath = installFolder + L"\\" + target.file;
-        CreateShortcut(targetPath, target.hasArguments ? &target.arguments : nullptr, folder + L"\\" + name);
+        CreateShortcut(targetPath, target.hasArguments ? &target.arguments : nullptr, folder + L"\\" + link.name);
     }
 }
 
-void WriteUninstallRegistration(const TiXmlElement* product, const std::wstring& installFolder) {
-    std::wstring name, url, publisher;
-    if (!product || !ReadAttribute(*product, "name", name) || !ReadAttribute(*product, "url", url) ||
-        !ReadAttribute(*product, "publish", publisher)) {
-        return;
+// Only names that stay inside the folder: an installed record may have been edited.
+void RemoveDroppedFiles(const InstallManifest& old, const InstallManifest& current, const std::wstring& installFolder) {
+    for (const std::wstring& name : DroppedFiles(old, current)) {
+        if (!script::CheckInstalledFile(name).empty()) continue;
+        std::wstring path = installFolder;
+        AppendPath(path, name);
+        SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+        DeleteFileW(path.c_str());
     }
-    HKEY key = nullptr;
-    if (CreateKeyForWriting(HKEY_LOCAL_MACHINE, kUninstallKey + name, &key) != ERROR_SUCCESS) return;
-    const std::wstring uninstaller = installFolder + L"\\zoruninstall.exe";
-    SetStringValue(key, L"DisplayIcon", uninstaller);
-    SetStringValue(key, L"DisplayName", name);
-    SetStringValue(key, L"HelpLink", url);
-    SetStringValue(key, L"Publisher", publisher);
-    // Quoted, so that a folder with spaces can never start another program.
-    SetStringValue(key, L"UninstallString", L"\"" + uninstaller + L"\" /uninstall");
-    RegCloseKey(key);
 }
 
-void AddRegistryValue(const TiXmlElement& element, const std::wstring& installFolder) {
-    std::wstring keyPath, name, value;
-    if (!ReadAttribute(element, "key", keyPath) || !ReadAttribute(element, "name", name) ||
-        !ReadAttribute(element, "value", value)) {
-        return;
-    }
-    HKEY root = SplitRootKey(keyPath);
-    HKEY key = nullptr;
-    if (CreateKeyForWriting(root, keyPath, &key) != ERROR_SUCCESS) return;
-    std::wstring path = installFolder;
-    AppendPath(path, value);
-    SetStringValue(key, name, L"\"" + path + L"\"");
-    RegCloseKey(key);
-}
-
-void RunPostInstallActions(const TiXmlElement* section, const std::wstring& installFolder, bool hiddenMode) {
-    if (!section) return;
-    for (const TiXmlElement* action = section->FirstChildElement(); action; action = action->NextSiblingElement()) {
-        if (IsAction(*action, "run")) {
-            RunScriptCommand(*action, installFolder, hiddenMode);
-        } else if (IsAction(*action, "addreg")) {
-            AddRegistryValue(*action, installFolder);
-        }
-    }
+uint64_t PackageBytes(const CSelfExtractor& reader) {
+    uint64_t bytes = 0;
+    for (uint32_t k = 0; k < reader.EntryCount(); ++k) bytes += reader.Entry(k).unpackedSize;
+    return bytes;
 }
 
 }  // namespace
 
-void RunPostInstallSteps(IEngineHost& host, bool hiddenMode) {
-    const std::wstring installFolder = host.InstallFolder();
-    CSetupScript script;
-    if (!script.Load(installFolder)) return;
-    CreateShortcuts(script.Section("startmenu"), CSIDL_PROGRAMS, host);
-    CreateShortcuts(script.Section("desktoplink"), CSIDL_DESKTOP, host);
-    WriteUninstallRegistration(script.Section("product"), installFolder);
-    RunPostInstallActions(script.Section("oncomplete"), installFolder, hiddenMode);
+void RunPostInstallSteps(const script::SetupScript& script, const std::wstring& installFolder, HWND owner,
+                         bool hiddenMode, uint64_t installedBytes) {
+    CreateShortcuts(script.startMenu, CSIDL_PROGRAMS, installFolder, owner);
+    CreateShortcuts(script.desktop, CSIDL_DESKTOP, installFolder, owner);
+    WriteUninstallRegistration(script, installFolder, installedBytes);
+    ExecuteActions(script.onComplete, {installFolder, hiddenMode});
 }
 
-void Install(IEngineHost& host, CSelfExtractor& reader, bool hiddenMode, PromptFunction prompt) {
-    SendMessageW(host.ProgressBar(), PBM_SETRANGE, 0, MAKELPARAM(0, kProgressPerEntry * reader.EntryCount()));
-    if (reader.ExtractAll(host.InstallFolder(), OnExtractProgress, &host) == package::kSuccess) {
-        RunPostInstallSteps(host, hiddenMode);
-    } else {
-        prompt(kPermissionFailure, host.Window(), false);
+EngineResult Install(IEngineHost& host, CSelfExtractor& reader, const LoadedScript& script,
+                     const InstallOptions& options, PromptFunction prompt) {
+    // Read once: whatever the dialog does meanwhile, the steps after the
+    // extraction go where the files went.
+    const std::wstring installFolder = host.InstallFolder();
+    std::optional<InstallManifest> old;
+    if (options.upgrade) {
+        ExecuteActions(script.model.onUpgrade, {installFolder, options.hiddenMode});
+        old = ReadManifest(installFolder);
+    }
+    ExtractionProgress progress{host, 0, reader.EntryCount()};
+    host.Progress(0, progress.total);
+    const bool extracted = reader.ExtractAll(installFolder, OnExtractProgress, &progress) == package::kSuccess;
+    if (extracted && script.present) {
+        const InstallManifest current = RecordInstalledFiles(reader, installFolder, script.model.profile.version);
+        if (old) RemoveDroppedFiles(*old, current, installFolder);
+        WriteManifest(installFolder, current);
+        RunPostInstallSteps(script.model, installFolder, host.Window(), options.hiddenMode, PackageBytes(reader));
+    } else if (!extracted) {
+        prompt(ui::Texts().Get("install-failed"), host.Window(), false);
     }
     host.CloseDialog();
+    return extracted && script.present && !script.refused ? EngineResult::kSucceeded : EngineResult::kFailed;
 }

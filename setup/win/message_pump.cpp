@@ -1,7 +1,5 @@
 #include "setup/win/message_pump.h"
 
-#include <commctrl.h>
-
 void PumpMessages() {
     MSG message;
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
@@ -13,9 +11,4 @@ void PumpMessages() {
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
-}
-
-void PumpAndStep(HWND progressBar) {
-    PumpMessages();
-    SendMessageW(progressBar, PBM_STEPIT, 0, 0);
 }

@@ -5,5 +5,3 @@
 #include <windows.h>
 
 void PumpMessages();
-// Dispatches, then advances |progressBar| by one step.
-void PumpAndStep(HWND progressBar);

@@ -45,11 +45,16 @@ LONG OpenKeyForWriting(HKEY root, const std::wstring& subKey, HKEY* key) {
     return RegOpenKeyExW(root, subKey.c_str(), 0, kRegistryWriteAccess, key);
 }
 
-bool SetStringValue(HKEY key, const std::wstring& name, const std::wstring& text) {
+bool SetStringValue(HKEY key, const std::wstring& name, const std::wstring& text, DWORD type) {
     if (!key) return false;
     const DWORD bytes = static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t));
-    return RegSetValueExW(key, name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()), bytes) ==
+    return RegSetValueExW(key, name.c_str(), 0, type, reinterpret_cast<const BYTE*>(text.c_str()), bytes) ==
            ERROR_SUCCESS;
+}
+
+bool SetDwordValue(HKEY key, const std::wstring& name, DWORD data) {
+    return key && RegSetValueExW(key, name.c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&data),
+                                 sizeof data) == ERROR_SUCCESS;
 }
 
 void DeleteValue(HKEY root, const std::wstring& subKey, const std::wstring& name) {

@@ -19,8 +19,9 @@ HKEY SplitRootKey(std::wstring& keyPath);
 LONG CreateKeyForWriting(HKEY root, const std::wstring& subKey, HKEY* key);
 LONG OpenKeyForWriting(HKEY root, const std::wstring& subKey, HKEY* key);
 
-// REG_SZ with its terminator.
-bool SetStringValue(HKEY key, const std::wstring& name, const std::wstring& text);
+// REG_SZ (or |type| REG_EXPAND_SZ) with its terminator.
+bool SetStringValue(HKEY key, const std::wstring& name, const std::wstring& text, DWORD type = REG_SZ);
+bool SetDwordValue(HKEY key, const std::wstring& name, DWORD data);
 
 void DeleteValue(HKEY root, const std::wstring& subKey, const std::wstring& name);
 

@@ -1,111 +1,81 @@
 #include "setup/win/uninstall_engine.h"
 
-#include <shellapi.h>
 #include <shlobj.h>
 
+#include "setup/win/action_executors.h"
 #include "setup/win/message_pump.h"
-#include "setup/win/paths.h"
+#include "setup/win/profile_paths.h"
 #include "setup/win/protected_folders.h"
 #include "setup/win/recursive_delete.h"
-#include "setup/win/registry.h"
-#include "setup/win/script_actions.h"
-#include "setup/win/setup_script.h"
+#include "setup/win/shell_folder.h"
+#include "setup/win/uninstall_registration.h"
 
 namespace {
 
-void StepCallback(void* progressBar) { PumpAndStep(static_cast<HWND>(progressBar)); }
+// The bar has no known end here: it fills in ten steps and starts again.
+constexpr uint32_t kStepsPerRound = 10;
+
+struct StepProgress {
+    IEngineHost& host;
+    uint32_t steps = 0;
+
+    void PumpAndStep() {
+        PumpMessages();
+        steps = (steps + 1) % (kStepsPerRound + 1);
+        host.Progress(steps, kStepsPerRound);
+    }
+};
+
+void StepCallback(void* progress) { static_cast<StepProgress*>(progress)->PumpAndStep(); }
 
 // Only the innermost sub-folder named by the link goes, and only when empty.
-void RemoveShortcuts(const TiXmlElement* section, int folderId, HWND owner) {
-    if (!section) return;
+void RemoveShortcuts(const std::vector<script::ScriptLink>& links, int folderId, HWND owner) {
+    if (links.empty()) return;
     const std::wstring folder = ShellFolder(folderId, owner);
     if (folder.empty()) return;  // never a deletion at the root of the current drive
-    for (const TiXmlElement* link = section->FirstChildElement(); link; link = link->NextSiblingElement()) {
-        std::wstring name;
-        if (!ReadAttribute(*link, "name", name)) continue;
-        const std::wstring shortcut = folder + L"\\" + name;
+    for (const script::ScriptLink& link : links) {
+        const std::wstring shortcut = folder + L"\\" + link.name;
         if (GetFileAttributesW(shortcut.c_str()) == INVALID_FILE_ATTRIBUTES) continue;
         SetFileAttributesW(shortcut.c_str(), FILE_ATTRIBUTE_NORMAL);
         DeleteFileW(shortcut.c_str());
-        const size_t separator = name.rfind(L'\\');
-        if (separator != std::wstring::npos) RemoveDirectoryW((folder + L"\\" + name.substr(0, separator)).c_str());
+        const size_t separator = link.name.rfind(L'\\');
+        if (separator != std::wstring::npos) RemoveDirectoryW((folder + L"\\" + link.name.substr(0, separator)).c_str());
     }
 }
 
-void RemoveUninstallRegistration(const TiXmlElement* product) {
-    std::wstring name;
-    if (!product || !ReadAttribute(*product, "name", name)) return;
-    HKEY uninstall = nullptr;
-    if (OpenKeyForWriting(HKEY_LOCAL_MACHINE, kUninstallKey, &uninstall) != ERROR_SUCCESS) return;
-    RegDeleteKeyW(uninstall, name.c_str());
-    RegCloseKey(uninstall);
-}
-
-void DeleteRegistryEntry(const TiXmlElement& element) {
-    std::wstring keyPath, name;
-    if (!ReadAttribute(element, "key", keyPath)) return;
-    HKEY root = SplitRootKey(keyPath);
-    if (ReadAttribute(element, "name", name)) {
-        DeleteValue(root, keyPath, name);
-    } else {
-        DeleteKeyTree(root, keyPath);
-    }
-}
-
-void OpenDocument(const TiXmlElement& element) {
-    std::wstring path;
-    if (ReadAttribute(element, "path", path)) ShellExecuteW(nullptr, L"open", path.c_str(), nullptr, nullptr, SW_SHOW);
-}
-
-void RunPreRemovalActions(const TiXmlElement& section, const std::wstring& installFolder) {
-    for (const TiXmlElement* action = section.FirstChildElement(); action; action = action->NextSiblingElement()) {
-        if (IsAction(*action, "run")) {
-            RunScriptCommand(*action, installFolder, false);
-        } else if (IsAction(*action, "shellexec")) {
-            OpenDocument(*action);
-        } else if (IsAction(*action, "deletereg")) {
-            DeleteRegistryEntry(*action);
-        }
-    }
-}
-
-void RemoveQuarantine(bool deleteQuarantineFolder, HWND owner) {
-    std::wstring settings = ShellFolder(CSIDL_LOCAL_APPDATA, owner);
-    AppendPath(settings, L"Velmora\\Zorscan");
-    AppendPath(settings, L"zelwscx.ini");
-    DeleteFileW(settings.c_str());
-    if (!deleteQuarantineFolder) return;
-    wchar_t system[MAX_PATH] = {};
-    const UINT length = GetSystemDirectoryW(system, MAX_PATH);
-    if (length == 0 || length >= MAX_PATH) return;
-    const std::wstring quarantine = std::wstring(1, system[0]) + L":\\Zelcrecycle";
-    RecursiveDelete(quarantine, nullptr, nullptr);
+void RemoveProductFiles(const script::Profile& profile, bool optionChecked) {
+    for (const script::ProfilePath& path : profile.uninstallDeletions) RemoveProfilePath(path);
+    if (!profile.uninstallOption || !optionChecked) return;
+    for (const script::ProfilePath& path : profile.uninstallOption->deletions) RemoveProfilePath(path);
 }
 
 }  // namespace
 
-bool Uninstall(IEngineHost& host) {
+UninstallOutcome Uninstall(IEngineHost& host, const LoadedScript& script) {
     const std::wstring installFolder = host.InstallFolder();
     HWND owner = host.Window();
-    HWND progressBar = host.ProgressBar();
-    bool restartNeeded = false;
-    CSetupScript script;
-    if (script.Load(installFolder)) {
-        PumpAndStep(progressBar);
-        RemoveShortcuts(script.Section("startmenu"), CSIDL_PROGRAMS, owner);
-        PumpAndStep(progressBar);
-        RemoveShortcuts(script.Section("desktoplink"), CSIDL_DESKTOP, owner);
-        PumpAndStep(progressBar);
-        RemoveUninstallRegistration(script.Section("product"));
-        if (const TiXmlElement* actions = script.Section("onuninstall")) {
-            PumpAndStep(progressBar);
-            RunPreRemovalActions(*actions, installFolder);
-            RemoveQuarantine(host.DeleteQuarantineChecked(), owner);
+    UninstallOutcome outcome;
+    StepProgress progress{host};
+    if (script.present) {
+        const script::SetupScript& model = script.model;
+        if (model.onUninstall) {
+            progress.PumpAndStep();
+            ExecuteActions(*model.onUninstall, {installFolder, false});
+        }
+        progress.PumpAndStep();
+        RemoveShortcuts(model.startMenu, CSIDL_PROGRAMS, owner);
+        progress.PumpAndStep();
+        RemoveShortcuts(model.desktop, CSIDL_DESKTOP, owner);
+        progress.PumpAndStep();
+        RemoveUninstallRegistration(model);
+        if (model.onUninstall) {
+            RemoveProductFiles(model.profile, host.UninstallOptionChecked());
             // An uninstaller copied into a system folder must not empty it.
-            if (!IsProtectedFolder(installFolder)) RecursiveDelete(installFolder, StepCallback, progressBar);
-            restartNeeded = true;
+            if (!IsProtectedFolder(installFolder)) RecursiveDelete(installFolder, StepCallback, &progress);
+            outcome.filesRemoved = true;
         }
     }
+    outcome.result = script.present && !script.refused ? EngineResult::kSucceeded : EngineResult::kFailed;
     host.CloseDialog();
-    return restartNeeded;
+    return outcome;
 }

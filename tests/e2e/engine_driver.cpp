@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/win/product_script.h"
 #include "package/win/self_extractor.h"
 #include "setup/win/folder_tree.h"
 #include "setup/win/install_engine.h"
@@ -32,7 +33,7 @@ int RecordPrompt(const std::wstring& text, HWND owner, bool twoButtons) {
 
 class CDriverHost : public IEngineHost {
 public:
-    CDriverHost(const std::wstring& folder, bool deleteQuarantine) : m_folder(folder), m_deleteQuarantine(deleteQuarantine) {
+    CDriverHost(const std::wstring& folder, bool optionChecked) : m_folder(folder), m_optionChecked(optionChecked) {
         m_window = CreateWindowExW(0, L"STATIC", L"ZorEngineDriver", WS_OVERLAPPEDWINDOW, 0, 0, 400, 100, nullptr,
                                    nullptr, nullptr, nullptr);
         m_progress = CreateWindowExW(0, PROGRESS_CLASSW, L"", WS_CHILD | WS_VISIBLE, 10, 10, 300, 20, m_window,
@@ -42,8 +43,11 @@ public:
 
     HWND Window() override { return m_window; }
     std::wstring InstallFolder() override { return m_folder; }
-    HWND ProgressBar() override { return m_progress; }
-    bool DeleteQuarantineChecked() override { return m_deleteQuarantine; }
+    void Progress(uint32_t done, uint32_t total) override {
+        SendMessageW(m_progress, PBM_SETRANGE32, 0, 10 * total);
+        SendMessageW(m_progress, PBM_SETPOS, 10 * done, 0);
+    }
+    bool UninstallOptionChecked() override { return m_optionChecked; }
     void CloseDialog() override {
         PBRANGE range = {};
         SendMessageW(m_progress, PBM_GETRANGE, FALSE, reinterpret_cast<LPARAM>(&range));
@@ -54,7 +58,7 @@ public:
 
 private:
     std::wstring m_folder;
-    bool m_deleteQuarantine;
+    bool m_optionChecked;
     HWND m_window;
     HWND m_progress;
 };
@@ -84,20 +88,22 @@ HANDLE HoldFile(const std::wstring& folder, const std::wstring& relative) {
 int RunInstall(const std::vector<std::wstring>& args) {
     HMODULE package = LoadLibraryExW(args[3].c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
     CSelfExtractor reader(package, args[3]);
-    if (!package || reader.LoadToc() != package::kSuccess) {
+    LoadedScript script;
+    if (!package || !LoadPackageScript(reader, script)) {
         Print(L"no package");
         return 1;
     }
     HANDLE held = HoldFile(args[2], FlagValue(args, L"--hold"));
     CDriverHost host(args[2], true);
-    Install(host, reader, HasFlag(args, L"--hidden"), RecordPrompt);
+    Install(host, reader, script, {HasFlag(args, L"--hidden"), HasFlag(args, L"--upgrade")}, RecordPrompt);
     if (held != INVALID_HANDLE_VALUE) CloseHandle(held);
     return 0;
 }
 
 int RunUninstall(const std::vector<std::wstring>& args) {
     CDriverHost host(args[2], !HasFlag(args, L"--keep-quarantine"));
-    Print(std::wstring(L"restart ") + (Uninstall(host) ? L"1" : L"0"));
+    const UninstallOutcome outcome = Uninstall(host, LoadInstalledScript(args[2]));
+    Print(std::wstring(L"restart ") + (outcome.filesRemoved ? L"1" : L"0"));
     return 0;
 }
 

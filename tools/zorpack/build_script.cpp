@@ -7,7 +7,9 @@
 #include <tinyxml.h>
 
 #include "tools/zorpack/file_error.h"
+#include "tools/zorpack/script_check.h"
 #include "tools/zorpack/script_text.h"
+#include "zelgui/xml/utf_text.h"
 
 namespace zorpack {
 namespace {
@@ -18,29 +20,25 @@ std::string ReadAll(const std::filesystem::path& file) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+std::string Slashed(std::string path) {
+    std::replace(path.begin(), path.end(), '\\', '/');
+    return path;
+}
+
 std::string PathAttribute(const TiXmlElement& element, const char* name) {
     const char* value = element.Attribute(name);
-    std::string text = value ? value : "";
-    std::replace(text.begin(), text.end(), '\\', '/');
-    return text;
+    return Slashed(value ? value : "");
 }
 
-std::string Attribute(const TiXmlElement* element, const char* name) {
-    const char* value = element ? element->Attribute(name) : nullptr;
-    return value ? value : "";
-}
-
-ProductFacts ReadProductFacts(const TiXmlElement& root) {
-    const TiXmlElement* product = root.FirstChildElement("product");
-    const TiXmlElement* profile = root.FirstChildElement("profile");
+// What the setup program shows of itself comes from the model; only the
+// line of <profile>, for messages about the skin folder, is the document's.
+ProductFacts ProductFactsOf(const script::SetupScript& model, const TiXmlElement& root) {
     ProductFacts facts;
-    facts.name = Attribute(product, "name");
-    facts.publisher = Attribute(product, "publish");
-    facts.version = Attribute(profile, "version");
-    if (profile && profile->Attribute("skin")) {
-        facts.skin = PathAttribute(*profile, "skin");
-        facts.skinLine = static_cast<size_t>(profile->Row());
-    }
+    facts.name = ZelGui::WideToUtf8(model.product.name.value_or(std::wstring()));
+    facts.publisher = ZelGui::WideToUtf8(model.product.publisher.value_or(std::wstring()));
+    facts.version = ZelGui::WideToUtf8(model.profile.version);
+    facts.skin = Slashed(ZelGui::WideToUtf8(model.profile.skin));
+    if (const TiXmlElement* profile = root.FirstChildElement("profile")) facts.skinLine = static_cast<size_t>(profile->Row());
     return facts;
 }
 
@@ -60,8 +58,10 @@ BuildScript ReadBuildScript(const std::filesystem::path& script, unsigned codePa
     BuildScript result;
     result.path = script;
     result.packagedText = text.packaged;
+    // The model reads the script exactly as the installed program will: code page text.
+    result.model = CheckScript(script, text.packaged, codePage);
     result.outputFile = PathAttribute(*root, "outputfile");
-    result.product = ReadProductFacts(*root);
+    result.product = ProductFactsOf(result.model, *root);
     if (const TiXmlElement* files = root->FirstChildElement("files")) {
         for (const TiXmlElement* file = files->FirstChildElement("file"); file; file = file->NextSiblingElement("file")) {
             std::string pattern = PathAttribute(*file, "path");

@@ -24,6 +24,7 @@
 #include "tools/zorpack/package_file.h"
 #include "tools/zorpack/packer.h"
 #include "tools/zorpack/product_resources.h"
+#include "tools/zorpack/script_check.h"
 
 namespace {
 
@@ -132,6 +133,11 @@ int Build(const Arguments& arguments, const char* argv0) {
     };
 
     const std::vector<zorpack::PackageFile> files = zorpack::CollectFiles(parsed, baseFolder.empty() ? "." : baseFolder, codePage);
+    zorpack::CheckLinkTargets(script, parsed.model, files, codePage);
+    if (!parsed.model.hasProfile) {
+        std::fprintf(stderr, "zorpack: %s: no <profile>: the reference product's folder, checks, texts and skin apply\n",
+                     script.u8string().c_str());
+    }
     zorpack::WritePackage(files, options);
     return 0;
 }
@@ -239,6 +245,12 @@ int main(int argc, char** argv) {
     } catch (const UsageError& error) {
         std::fprintf(stderr, "zorpack: %s\n%s", error.message.c_str(), kUsage);
         return 2;
+    } catch (const zorpack::ScriptErrors& errors) {
+        for (const auto& problem : errors.Problems()) {
+            std::fprintf(stderr, "zorpack: %s:%d: %s\n", errors.File().u8string().c_str(), problem.first,
+                         problem.second.c_str());
+        }
+        return 1;
     } catch (const FileError& error) {
         std::fprintf(stderr, "zorpack: %s: %s\n", error.Where().c_str(), error.what());
         return 1;

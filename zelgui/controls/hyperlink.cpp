@@ -91,6 +91,17 @@ void CZelGuiHyperLink::PlaceLabel() {
     m_labelRect = ToRect(PlaceLinkLabel(ToZelRect(client), ToZelRect(measured), style));
 }
 
+void CZelGuiHyperLink::SetLabel(const std::wstring& label) {
+    if (m_target == m_label) {
+        m_target = label;
+        SetToolText(m_target);
+    }
+    m_label = label;
+    ::SetWindowTextW(m_hWnd, label.c_str());
+    PlaceLabel();
+    InvalidateInParent();
+}
+
 void CZelGuiHyperLink::SetToolText(const std::wstring& text) {
     TOOLINFOW tool = LabelTool(m_hWnd, m_labelRect, text);
     ::SendMessageW(m_toolTip, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));

@@ -32,6 +32,8 @@ public:
 
     // The paint routine, into any device context (the window's own when painting).
     void DoPaint(HDC dc);
+    // A new label, placed and drawn again; a tip that showed the label follows it.
+    void SetLabel(const std::wstring& label);
 
     BOOL ProcessWindowMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 

@@ -2,6 +2,7 @@
 # files, `wine reg query`, `wine uninstaller --list`, lnkinfo and the demo
 # programs' action log. Needs: top, case_dir, case_c (tools/wine/case.sh),
 # zorpack, stub, programs, and a fail function.
+. "$top/tests/e2e/lib/poll.sh"
 . "$top/tests/e2e/lib/shortcut_check.sh"
 
 name='Korvane 技术预览版'
@@ -10,8 +11,14 @@ registration="HKLM\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$na
 run_key='HKLM\SOFTWARE\Microsoft\Windows\CurrentVersion\Run'
 product_key='HKLM\Software\Velmora\Velmora AntiVirus Technology Preview'
 
+# With "reference", the demo's <profile> is taken out first: the product
+# then rests on the reference defaults, which must behave the same.
 prepare_package() {
   "$top/examples/stage-demo" "$case_dir/product" "$programs"
+  if [ "${1:-}" = reference ]; then
+    sed -i '/<profile /,/<\/profile>/d' "$case_dir/product/setup.xml"
+    ! grep -q '<profile' "$case_dir/product/setup.xml" || fail "the demo's profile is still there"
+  fi
   "$zorpack" build "$case_dir/product/setup.xml" -o "$case_dir/zorsetup.exe" --stub "$stub"
   entries=$("$zorpack" list "$case_dir/zorsetup.exe" | tail -n +2 | wc -l)
   installed="$case_c/Program Files/Velmora/Velmora AntiVirus Technology Preview"
@@ -32,12 +39,6 @@ from_console() { iconv -f GBK -t UTF-8 | tr -d '\r'; }
 reg_value() { wine reg query "$1" /v "$2" 2>/dev/null | from_console | sed -n "s/^ *$2 *REG_SZ *//p"; }
 listed() { wine uninstaller --list 2>/dev/null | from_console | grep -qF "$name"; }
 has_key() { wine reg query "$1" >/dev/null 2>&1; }
-poll() { # TRIES COMMAND...: retries every 0.25 s
-  local tries=$1 _
-  shift
-  for _ in $(seq "$tries"); do "$@" && return 0; sleep 0.25; done
-  return 1
-}
 # The engines wait for few actions, so a program may leave its trace after
 # the setup program has ended: a trace gets 20 s to appear.
 eventually() { poll 80 "$@"; }
@@ -53,11 +54,25 @@ logged() { await_line "$1" || fail "log has no '$1' in: $(tr '\n' '|' < "$log")"
 not_logged() { ! has_line "$1" || fail "log has '$1'"; }
 shortcut() { shortcut_check "$@" || fail "see above"; }
 
+# The installation's record lists every file with its size and SHA-256.
+check_manifest() { # FOLDER
+  local record="$1/install.manifest" size digest name
+  head -n 1 "$record" | grep -qx 'zorsetup install manifest 1' || fail "no installation record"
+  [ "$(grep -c '^file ' "$record")" = "$entries" ] || fail "the record does not list every entry"
+  while read -r _ size digest name; do
+    name=${name//\\//}
+    [ "$(stat -c %s "$1/$name")" = "$size" ] || fail "record: size of $name"
+    [ "$(sha256sum < "$1/$name" | cut -d' ' -f1)" = "$digest" ] || fail "record: SHA-256 of $name"
+  done < <(grep '^file ' "$record")
+}
+
 # The product as an installation leaves it (after the oncomplete actions).
 check_product_installed() {
-  diff -r -x zoruninstall.exe "$case_dir/product" "$installed" >/dev/null || fail "installed files differ from the product"
+  diff -r -x install.manifest -x zoruninstall.exe "$case_dir/product" "$installed" >/dev/null ||
+    fail "installed files differ from the product"
   same_program_resources "$installed/zoruninstall.exe" "$case_dir/zorsetup.exe" ||
     fail "the installed uninstaller does not carry its setup program's resources"
+  check_manifest "$installed"
 
   [ "$(reg_value "$registration" DisplayIcon)" = "$folder\\zoruninstall.exe" ] || fail "DisplayIcon"
   [ "$(reg_value "$registration" DisplayName)" = "$name" ] || fail "DisplayName"

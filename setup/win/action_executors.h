@@ -1,0 +1,16 @@
+// Carries out the setup script's action lists: each action kind of the
+// script's action table has one executor here. Single failures are passed
+// over, as every action always was; the next action runs.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "setup/script/setup_script.h"
+
+struct ActionContext {
+    std::wstring installFolder;
+    bool hiddenMode = false;
+};
+
+void ExecuteActions(const std::vector<script::ScriptAction>& actions, const ActionContext& context);

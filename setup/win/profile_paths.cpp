@@ -1,0 +1,48 @@
+#include "setup/win/profile_paths.h"
+
+#include <windows.h>
+#include <shlobj.h>
+
+#include "setup/win/protected_folders.h"
+#include "setup/win/recursive_delete.h"
+#include "setup/win/shell_folder.h"
+
+namespace {
+
+std::wstring SystemDrive() {
+    wchar_t system[MAX_PATH] = {};
+    const UINT length = GetSystemDirectoryW(system, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH) return std::wstring();
+    return std::wstring(1, system[0]) + L":";
+}
+
+std::wstring RootFolder(const std::wstring& variable) {
+    const struct {
+        const wchar_t* name;
+        int folderId;
+    } roots[] = {{L"%LOCALAPPDATA%", CSIDL_LOCAL_APPDATA}, {L"%APPDATA%", CSIDL_APPDATA},
+                 {L"%PROGRAMDATA%", CSIDL_COMMON_APPDATA}};
+    for (const auto& root : roots) {
+        if (lstrcmpiW(variable.c_str(), root.name) == 0) return ShellFolder(root.folderId, nullptr);
+    }
+    return lstrcmpiW(variable.c_str(), L"%SYSTEMDRIVE%") == 0 ? SystemDrive() : std::wstring();
+}
+
+}  // namespace
+
+std::wstring ExpandProfilePath(const std::wstring& path) {
+    const size_t separator = path.find(L'\\');
+    if (separator == std::wstring::npos) return std::wstring();
+    const std::wstring root = RootFolder(path.substr(0, separator));
+    return root.empty() ? std::wstring() : root + path.substr(separator);
+}
+
+void RemoveProfilePath(const script::ProfilePath& path) {
+    const std::wstring full = ExpandProfilePath(path.path);
+    if (full.empty()) return;
+    if (path.kind == script::ProfilePath::Kind::kFile) {
+        DeleteFileW(full.c_str());
+    } else if (!IsProtectedFolder(full)) {
+        RecursiveDelete(full, nullptr, nullptr);
+    }
+}
