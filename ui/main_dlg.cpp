@@ -173,7 +173,10 @@ void CMainDlg::OnRun() {
         m_prompt(ui::Texts().Get("licence-not-accepted"), m_hWnd, false);
         return;
     }
-    ::EnableWindow(Control(m_runButton), FALSE);
+    // Nothing the user does may change the run once it has started.
+    for (ZelGui::CZelGuiWnd* control : {m_runButton, m_pathLink, m_licenceCheck, m_licenceLink}) {
+        ::EnableWindow(Control(control), FALSE);
+    }
     Show(Control(m_runText), true);
     Show(Control(m_runProgress), true);
     m_engineRunning = true;
