@@ -10,6 +10,7 @@
 #include "package/package_format.h"
 #include "tools/zorpack/file_error.h"
 #include "tools/zorpack/package_file.h"
+#include "tools/zorpack/test_folder.h"
 #include "tools/zorpack/test_pe_image.h"
 
 namespace zorpack {
@@ -52,7 +53,7 @@ std::string LargeFile() {
 class PackerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_root = fs::temp_directory_path() / "zorpack_packer_test";
+        m_root = test::TestFolder("zorpack_packer_test");
         fs::remove_all(m_root);
         WriteAll(m_root / "stub.exe", std::string(reinterpret_cast<const char*>(test::MinimalImage().data()), test::MinimalImage().size()));
         m_files = {{"setup.xml", "<zorsetupbuilder/>"}, {"readme.txt", "licence"}, {"big.log", LargeFile()}, {"empty.bin", ""},

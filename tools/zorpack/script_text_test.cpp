@@ -6,6 +6,7 @@
 
 #include "tools/zorpack/build_script.h"
 #include "tools/zorpack/file_error.h"
+#include "tools/zorpack/test_folder.h"
 
 namespace zorpack {
 namespace {
@@ -75,7 +76,7 @@ TEST(ScriptText, TextWithoutAFormIsRefusedAtItsLine) {
 }
 
 TEST(BuildScript, AUtf8ScriptGivesUtf8PathsAndCodePageEntryText) {
-    const fs::path folder = fs::temp_directory_path() / "zorpack_build_script";
+    const fs::path folder = test::TestFolder("zorpack_build_script");
     fs::create_directories(folder);
     const fs::path script = folder / "setup.xml";
     const auto text = [](const std::string& name) {

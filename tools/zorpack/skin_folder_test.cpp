@@ -8,6 +8,7 @@
 #include "tools/zorpack/file_error.h"
 #include "tools/zorpack/icon_file.h"
 #include "tools/zorpack/product_resources.h"
+#include "tools/zorpack/test_folder.h"
 
 namespace zorpack {
 namespace {
@@ -57,7 +58,7 @@ std::vector<Resource> StubResources() {
 class SkinFolderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_folder = fs::temp_directory_path() / "zorpack_skin" / "skin";
+        m_folder = test::TestFolder("zorpack_skin") / "skin";
         fs::remove_all(m_folder.parent_path());
         fs::create_directories(m_folder);
     }
