@@ -20,8 +20,19 @@ constexpr size_t kTrailerSize = 4 + kVersionSize + kMagicSize;
 // Resource number, unpacked size, packed size before the name; its length after.
 constexpr size_t kEntryFixedSize = 16;
 
+// The name table, "FILES"/"NAMES": the entry names again, in UTF-8 and in
+// entry order, so that a name reads the same under every system code page.
+// Optional and additive: the table of contents stays complete without it.
+//   "NAM1" | count n (4 bytes) | n times: name length L (4 bytes), L bytes
+constexpr char kNameTableName[] = "NAMES";
+constexpr char kNameTableMagic[] = "NAM1";
+constexpr size_t kNameTableMagicSize = sizeof(kNameTableMagic) - 1;
+constexpr size_t kNameTableHeaderSize = kNameTableMagicSize + 4;
+
 constexpr uint32_t kMaxEntries = 256;
 constexpr uint32_t kMaxNameBytes = 1000;
+// A code page character takes at most two bytes, its UTF-8 form at most three.
+constexpr uint32_t kMaxUtf8NameBytes = kMaxNameBytes * 3 / 2;
 constexpr uint32_t kMaxResourceNumber = 0xFFFF;
 
 // LZMA "alone" stream header: properties, dictionary size, unpacked size.
@@ -32,10 +43,13 @@ constexpr size_t kLzmaHeaderSize = kLzmaPropsSize + 8;
 
 static_assert(kMagicSize == 10, "the magic is ten bytes without terminator");
 static_assert(kTrailerSize == 18, "count, version and magic");
+static_assert(kNameTableHeaderSize == 8, "magic and count");
 
 // Package names of the two entries that are looked for by name.
 constexpr char kSetupScriptName[] = "setup.xml";
 constexpr char kLicenceName[] = "readme.txt";
+// The program itself, without a package: the packer adds it unless the script lists one.
+constexpr char kUninstallerName[] = "zoruninstall.exe";
 
 // Result codes of the package reader.
 enum Result : uint32_t {

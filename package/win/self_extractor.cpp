@@ -5,6 +5,7 @@
 #include "package/entry_name.h"
 #include "package/entry_stream_check.h"
 #include "package/lzma_alone_decoder.h"
+#include "package/name_table.h"
 #include "package/toc.h"
 #include "package/win/mem_stream.h"
 #include "package/win/out_file_stream.h"
@@ -23,15 +24,23 @@ std::wstring ModulePath(HMODULE module) {
     return std::wstring(path, length < MAX_PATH ? length : 0);
 }
 
+// False for bytes that are not text in |codePage| under |flags|.
+bool Widen(const std::string& bytes, UINT codePage, DWORD flags, std::wstring& text) {
+    text.clear();
+    if (bytes.empty()) return true;
+    const int size = static_cast<int>(bytes.size());
+    const int length = MultiByteToWideChar(codePage, flags, bytes.data(), size, nullptr, 0);
+    if (length <= 0) return false;
+    text.assign(length, L'\0');
+    MultiByteToWideChar(codePage, flags, bytes.data(), size, &text[0], length);
+    return true;
+}
+
 // A package made for another code page still installs: its names come out
 // as this system reads those bytes, the same way the setup script's do.
 std::wstring FromThreadCodePage(const std::string& bytes) {
-    if (bytes.empty()) return std::wstring();
-    const int size = static_cast<int>(bytes.size());
-    const int length = MultiByteToWideChar(CP_THREAD_ACP, 0, bytes.data(), size, nullptr, 0);
-    if (length <= 0) return std::wstring();
-    std::wstring name(length, L'\0');
-    MultiByteToWideChar(CP_THREAD_ACP, 0, bytes.data(), size, &name[0], length);
+    std::wstring name;
+    Widen(bytes, CP_THREAD_ACP, 0, name);
     return name;
 }
 
@@ -58,6 +67,36 @@ bool LoadResourceStream(HMODULE module, const wchar_t* name, CMemStream& stream)
     stream.Write(data, size, &written);
     stream.Seek(0, STREAM_SEEK_SET, nullptr);
     return written == size;
+}
+
+// A whole "FILES" resource as bytes; false when it is missing or short.
+bool LoadResourceBytes(HMODULE module, const wchar_t* name, std::vector<uint8_t>& bytes) {
+    CMemStream stream;
+    if (!LoadResourceStream(module, name, stream)) return false;
+    uint64_t size = 0;
+    stream.GetSize(&size);
+    bytes.assign(static_cast<size_t>(size), 0);
+    uint32_t read = 0;
+    stream.Read(bytes.data(), static_cast<uint32_t>(bytes.size()), &read);
+    bytes.resize(read);
+    return true;
+}
+
+// The name table's UTF-8 names, which read the same under every code page;
+// none when the package has no whole table of |count| valid names (a package
+// from an older packer), and the table of contents' names apply.
+std::vector<std::wstring> NameTableNames(HMODULE module, size_t count) {
+    std::vector<uint8_t> bytes;
+    std::vector<std::string> utf8Names;
+    if (!LoadResourceBytes(module, L"NAMES", bytes) ||
+        !package::DecodeNameTable(bytes.data(), bytes.size(), utf8Names) || utf8Names.size() != count) {
+        return {};
+    }
+    std::vector<std::wstring> names(count);
+    for (size_t k = 0; k < count; ++k) {
+        if (!Widen(utf8Names[k], CP_UTF8, MB_ERR_INVALID_CHARS, names[k])) return {};
+    }
+    return names;
 }
 
 class StreamSource : public package::IByteSource {
@@ -169,21 +208,17 @@ uint32_t CSelfExtractor::LoadToc() {
     for (PackageEntry& entry : m_entries) entry = PackageEntry();
     m_entryCount = 0;
 
-    CMemStream stream;
-    if (!LoadResourceStream(m_module, L"TOC", stream)) return package::kPackageDamaged;
-    uint64_t size = 0;
-    stream.GetSize(&size);
-    std::vector<uint8_t> bytes(static_cast<size_t>(size));
-    uint32_t read = 0;
-    stream.Read(bytes.data(), static_cast<uint32_t>(bytes.size()), &read);
+    std::vector<uint8_t> bytes;
+    if (!LoadResourceBytes(m_module, L"TOC", bytes)) return package::kPackageDamaged;
 
     std::vector<package::TocEntry> rows;
-    const package::Result result = package::DecodeToc(bytes.data(), read, rows);
+    const package::Result result = package::DecodeToc(bytes.data(), bytes.size(), rows);
     if (result != package::kSuccess) return result;
 
+    const std::vector<std::wstring> tableNames = NameTableNames(m_module, rows.size());
     std::vector<PackageEntry> entries(rows.size());
     for (size_t k = 0; k < rows.size(); ++k) {
-        entries[k].name = FromThreadCodePage(rows[k].name);
+        entries[k].name = tableNames.empty() ? FromThreadCodePage(rows[k].name) : tableNames[k];
         // Nothing may ever be written outside the destination folder.
         if (!package::IsSafeEntryName(entries[k].name)) return package::kPackageDamaged;
         entries[k].unpackedSize = rows[k].unpackedSize;

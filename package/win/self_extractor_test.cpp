@@ -7,12 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <fstream>
 #include <iterator>
 #include <random>
 
+#include "package/name_table.h"
 #include "package/toc.h"
 #include "tools/zorpack/file_collector.h"
 #include "tools/zorpack/packer.h"
@@ -75,7 +77,20 @@ std::string Utf8(const std::wstring& name) {
     return slashed;
 }
 
+std::wstring FromBytes(const std::string& bytes) {
+    wchar_t wide[64] = {};
+    MultiByteToWideChar(CP_THREAD_ACP, 0, bytes.data(), static_cast<int>(bytes.size()), wide, 63);
+    return wide;
+}
+
 fs::path Root() { return fs::temp_directory_path() / "zor_reader"; }
+
+zorpack::PackOptions PackTo(const fs::path& output) {
+    zorpack::PackOptions options;
+    options.stub = g_stub;
+    options.output = output;
+    return options;
+}
 
 fs::path PackPayload() {
     const fs::path base = Root() / "payload";
@@ -86,7 +101,7 @@ fs::path PackPayload() {
         if (file.name != L"setup.xml" && file.name != L"readme.txt") script.patterns.push_back(Utf8(file.name));
     }
     const fs::path output = Root() / "packed.exe";
-    zorpack::WritePackage(zorpack::CollectFiles(script, base, GetACP()), {g_stub, output, false});
+    zorpack::WritePackage(zorpack::CollectFiles(script, base, GetACP()), PackTo(output));
     return output;
 }
 
@@ -110,8 +125,20 @@ zorpack::Resource& FindFilesResource(std::vector<zorpack::Resource>& resources, 
     throw std::runtime_error("resource not found");
 }
 
+// What an older packer wrote: the table of contents alone names the entries.
+void DropNameTable(std::vector<zorpack::Resource>& resources) {
+    resources.erase(std::remove_if(resources.begin(), resources.end(),
+                                   [](const zorpack::Resource& r) { return r.name == zorpack::ResourceString("NAMES"); }),
+                    resources.end());
+}
+
 void ReplaceToc(std::vector<zorpack::Resource>& resources, const std::vector<package::TocEntry>& entries) {
     FindFilesResource(resources, zorpack::ResourceString("TOC")).data = package::EncodeToc(entries);
+    DropNameTable(resources);
+}
+
+void ReplaceNames(std::vector<zorpack::Resource>& resources, const std::vector<std::string>& utf8Names) {
+    FindFilesResource(resources, zorpack::ResourceString("NAMES")).data = package::EncodeNameTable(utf8Names);
 }
 
 class Module {
@@ -220,6 +247,7 @@ TEST_F(SelfExtractorTest, ANameInBytesThisCodePageDoesNotDefineStillExtracts) {
             if (row.name == "empty.dat") row.name = bytes;
         }
         toc = package::EncodeToc(rows);
+        DropNameTable(resources);
     });
     wchar_t expected[16] = {};
     MultiByteToWideChar(CP_THREAD_ACP, 0, bytes.data(), static_cast<int>(bytes.size()), expected, 15);
@@ -239,6 +267,7 @@ TEST_F(SelfExtractorTest, ANameWindowsCannotStoreFailsOnlyItsOwnEntry) {
             if (row.name == "bin\\core.bin") row.name = "bin\\co|re.bin";
         }
         toc = package::EncodeToc(rows);
+        DropNameTable(resources);
     });
     Module module(file);
     CSelfExtractor reader(module.Handle(), module.Path());
@@ -297,6 +326,8 @@ TEST_F(SelfExtractorTest, VerifyingFindsDamageBeforeAnythingIsWritten) {
         ASSERT_EQ(package::DecodeToc(toc.data(), toc.size(), entries), package::kSuccess);
         edit(entries);
         toc = package::EncodeToc(entries);
+        // The table of contents alone, as an older packer wrote it.
+        DropNameTable(resources);
     };
     struct Case {
         const char* file;
@@ -326,6 +357,43 @@ TEST_F(SelfExtractorTest, VerifyingFindsDamageBeforeAnythingIsWritten) {
     EXPECT_EQ(noPackage.VerifyPackage(), package::kPackageDamaged);
 }
 
+// Packed for code page 1252, where "é" is the byte E9: a system with another
+// code page (936 reads "és" as one other character) still gets "Cafés.txt"
+// from the name table, and without the table reads the bytes as it always did.
+TEST_F(SelfExtractorTest, TheNameTableNamesFilesUnderAnyCodePage) {
+    const fs::path base = Root() / "cafe";
+    const std::wstring cafe = L"caf\u00E9s\\Caf\u00E9s.txt";
+    WriteBytes(base / "setup.xml", "<zorsetupbuilder/>");
+    WriteBytes(base / "readme.txt", "licence");
+    WriteBytes(base / fs::path(cafe), "coffee");
+    zorpack::BuildScript script;
+    script.path = base / "setup.xml";
+    script.patterns = {Utf8(cafe)};
+    const fs::path packed = Root() / "cafe.exe";
+    zorpack::WritePackage(zorpack::CollectFiles(script, base, 1252), PackTo(packed));
+    const std::wstring tocName = FromBytes("caf\xE9s\\Caf\xE9s.txt");
+
+    struct Case {
+        const char* file;
+        std::function<void(std::vector<zorpack::Resource>&)> edit;
+        std::wstring expected;
+    };
+    const std::vector<Case> cases = {
+        {"cafe_names.exe", [](auto&) {}, cafe},
+        {"cafe_no_names.exe", DropNameTable, tocName},
+        {"cafe_short_names.exe", [](auto& resources) { ReplaceNames(resources, {"setup.xml", "readme.txt"}); }, tocName},
+        {"cafe_bad_utf8.exe", [](auto& r) { ReplaceNames(r, {"setup.xml", "readme.txt", "caf\xE9.txt"}); }, tocName},
+    };
+    for (const Case& c : cases) {
+        Module module(EditedPackage(packed, c.file, c.edit));
+        CSelfExtractor reader(module.Handle(), module.Path());
+        const fs::path folder = FreshFolder("cafe_out");
+        EXPECT_EQ(reader.ExtractAll(folder.wstring(), nullptr, nullptr), package::kSuccess) << c.file;
+        EXPECT_EQ(reader.Entry(2).name, c.expected) << c.file;
+        EXPECT_EQ(ReadBytes(folder / fs::path(c.expected)), "coffee") << c.file;
+    }
+}
+
 TEST_F(SelfExtractorTest, TablesThatAreMissingEmptyOrUnsafe) {
     struct Case {
         const char* file;
@@ -350,6 +418,18 @@ TEST_F(SelfExtractorTest, TablesThatAreMissingEmptyOrUnsafe) {
         EXPECT_TRUE(log.calls.empty()) << c.file;
         EXPECT_FALSE(fs::exists(Root() / "evil.txt")) << c.file;
     }
+
+    // The name table's names pass the same guard as the table's.
+    const fs::path unsafeNames = EditedPackage(s_packed, "unsafe_names.exe", [](auto& resources) {
+        std::vector<std::string> names;
+        for (const PayloadFile& file : Payload()) names.push_back(fs::path(file.name).u8string());
+        names.back() = "..\\evil.txt";
+        ReplaceNames(resources, names);
+    });
+    Module unsafe(unsafeNames);
+    CSelfExtractor unsafeReader(unsafe.Handle(), unsafe.Path());
+    EXPECT_EQ(unsafeReader.LoadToc(), package::kPackageDamaged);
+    EXPECT_EQ(unsafeReader.EntryCount(), 0u);
 
     Module stub(g_stub);
     CSelfExtractor noPackage(stub.Handle(), stub.Path());

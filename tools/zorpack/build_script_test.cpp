@@ -39,8 +39,9 @@ TEST(BuildScript, RefusesAScriptNestedBeyondTheLimitWithItsLine) {
     const std::string head = "<zorsetupbuilder>\n<files><file path=\"a.txt\"/></files>\n";
     EXPECT_EQ(ProblemOf(WriteScript("deep.xml", head + Nested(30000) + "</zorsetupbuilder>")),
               "nests elements deeper than 256 levels (line 3)");
+    // A lone lead byte is no text at all, before any markup is looked at.
     EXPECT_EQ(ProblemOf(WriteScript("hidden.xml", head + "<!-- <a> -->\n<x a='</x>\xF0'>\n<y>")),
-              "is not well-formed XML (line 5)");
+              "is neither UTF-8 nor text in code page 936");
     // Within the limit the script reaches the model, which names what it does not know.
     EXPECT_EQ(ProblemOf(WriteScript("shallow.xml", head + Nested(200) + "</zorsetupbuilder>")), "unknown section <a>");
 }

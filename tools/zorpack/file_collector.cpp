@@ -31,6 +31,10 @@ public:
 
     std::vector<PackageFile> Run() {
         Add(package::kSetupScriptName, m_script.path, m_script.path);
+        if (!m_script.packagedText.empty()) {
+            m_files[0].content = std::make_shared<const std::string>(m_script.packagedText);
+            m_files[0].size = m_script.packagedText.size();
+        }
         const fs::path licence = m_base / package::kLicenceName;
         Add(package::kLicenceName, licence, licence);
         for (const std::string& pattern : m_script.patterns) AddPattern(pattern);
@@ -92,6 +96,7 @@ private:
             throw FileError(source, "its name " + std::string(problem.what()));
         }
         if (file.name.size() > package::kMaxNameBytes) throw FileError(source, "its package name is longer than 1000 bytes");
+        file.utf8Name = name;
         file.source = source;
         file.size = size;
         m_files.push_back(std::move(file));

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,10 @@
 namespace zorpack {
 
 struct PackageFile {
-    std::string name;  // package name: ANSI code page bytes, "\" separators
+    std::string name;      // package name: ANSI code page bytes, "\" separators
+    std::string utf8Name;  // the same name in UTF-8, for the name table
     std::filesystem::path source;
+    std::shared_ptr<const std::string> content;  // made in memory: packed instead of |source|
     uint64_t size = 0;
 };
 

@@ -6,6 +6,7 @@
 
 #include "tools/zorpack/build_script.h"
 #include "tools/zorpack/file_error.h"
+#include "tools/zorpack/test_folder.h"
 
 namespace zorpack {
 namespace {
@@ -14,7 +15,7 @@ namespace fs = std::filesystem;
 
 class Product {
 public:
-    explicit Product(const std::string& name) : m_base(fs::temp_directory_path() / ("zorpack_" + name)) {
+    explicit Product(const std::string& name) : m_base(test::TestFolder("zorpack_" + name)) {
         fs::remove_all(m_base);
         Write("readme.txt", "licence");
         Write("setup.xml", "<zorsetupbuilder/>");

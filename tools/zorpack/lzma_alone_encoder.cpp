@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 #include "LzmaEnc.h"
@@ -18,7 +19,7 @@ const ISzAlloc kAllocator = {Allocate, Release};
 // The SDK hands back the vtable pointer: each adapter keeps it first.
 struct FileInput {
     ISeqInStream vt;
-    std::ifstream* file;
+    std::istream* file;
     uint64_t consumed;
     bool failed;
 };
@@ -81,13 +82,7 @@ void AppendHeader(std::vector<uint8_t>& out, uint64_t size) {
     for (int shift = 0; shift < 64; shift += 8) out.push_back(uint8_t(size >> shift));
 }
 
-}  // namespace
-
-std::vector<uint8_t> CompressFile(const std::filesystem::path& file, uint64_t size,
-                                  const std::function<void(uint64_t)>& progress) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot be read");
-
+std::vector<uint8_t> CompressStream(std::istream& in, uint64_t size, const std::function<void(uint64_t)>& progress) {
     std::vector<uint8_t> out;
     AppendHeader(out, size);
     CLzmaEncHandle encoder = LzmaEnc_Create(&kAllocator);
@@ -111,6 +106,20 @@ std::vector<uint8_t> CompressFile(const std::filesystem::path& file, uint64_t si
     if (input.consumed != size) throw std::runtime_error("changed while it was being packed");
     if (written[0] != package::kLzmaProperties) throw std::runtime_error("unexpected LZMA properties");
     return out;
+}
+
+}  // namespace
+
+std::vector<uint8_t> CompressFile(const std::filesystem::path& file, uint64_t size,
+                                  const std::function<void(uint64_t)>& progress) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot be read");
+    return CompressStream(in, size, progress);
+}
+
+std::vector<uint8_t> CompressBytes(const std::string& bytes, const std::function<void(uint64_t)>& progress) {
+    std::istringstream in(bytes, std::ios::binary);
+    return CompressStream(in, bytes.size(), progress);
 }
 
 }  // namespace zorpack

@@ -17,12 +17,13 @@
 #endif
 
 #include "package/entry_name.h"
+#include "package/package_format.h"
 #include "tools/zorpack/build_script.h"
-#include "tools/zorpack/codepage.h"
 #include "tools/zorpack/file_collector.h"
 #include "tools/zorpack/file_error.h"
 #include "tools/zorpack/package_file.h"
 #include "tools/zorpack/packer.h"
+#include "tools/zorpack/product_resources.h"
 #include "tools/zorpack/script_check.h"
 
 namespace {
@@ -32,11 +33,30 @@ using zorpack::FileError;
 
 constexpr unsigned kDefaultCodePage = 936;
 
+// The packer's own release; the package it writes has its format version "1.10".
+constexpr char kVersion[] = "1.1.0";
+
 const char kUsage[] =
     "usage: zorpack build SCRIPT [-o OUT.exe] [--base DIR] [--stub STUB.exe] [--codepage CP]\n"
     "       zorpack list EXE [--codepage CP]\n"
     "       zorpack extract EXE DIR [--codepage CP]\n"
-    "       zorpack verify EXE\n";
+    "       zorpack verify EXE\n"
+    "       zorpack --help | --version\n";
+
+const char kHelp[] =
+    "\n"
+    "  build    packs the setup script and the files it names into a setup program\n"
+    "  list     prints the package's entries: index, resource, sizes, name\n"
+    "  extract  writes every entry of the package below DIR\n"
+    "  verify   decodes every entry and reports the first damaged one\n"
+    "\n"
+    "  -o, --output OUT.exe  the setup program to write (default: the script's outputfile)\n"
+    "  --base DIR            the folder the script's file paths start from (default: the script's)\n"
+    "  --stub STUB.exe       the program to pack into (default: zoruninstall.exe beside zorpack)\n"
+    "  --codepage CP         the ANSI code page the setup program reads its script in (default 936)\n"
+    "\n"
+    "The script may be UTF-8 or code page text. Problems are reported as\n"
+    "\"zorpack: FILE[:LINE]: problem\" with a nonzero exit.\n";
 
 struct Arguments {
     std::vector<std::string> positional;
@@ -107,6 +127,10 @@ int Build(const Arguments& arguments, const char* argv0) {
     const std::string stub = Option(arguments, "--stub");
     options.stub = stub.empty() ? DefaultStub(argv0) : fs::u8path(stub);
     options.showProgress = isatty(fileno(stderr));
+    options.addUninstaller = true;
+    options.editProgramResources = [&parsed](std::vector<zorpack::Resource>& resources) {
+        zorpack::ApplyProductResources(parsed, resources);
+    };
 
     const std::vector<zorpack::PackageFile> files = zorpack::CollectFiles(parsed, baseFolder.empty() ? "." : baseFolder, codePage);
     zorpack::CheckLinkTargets(script, parsed.model, files, codePage);
@@ -118,11 +142,11 @@ int Build(const Arguments& arguments, const char* argv0) {
     return 0;
 }
 
-std::string DisplayName(const std::string& name, unsigned codePage) {
+std::string DisplayName(const zorpack::PackageFileReader& reader, size_t index, unsigned codePage) {
     try {
-        return zorpack::CodePageToUtf8(name, codePage);
+        return reader.Utf8Name(index, codePage);
     } catch (const std::runtime_error&) {
-        return name;
+        return reader.Entries()[index].name;
     }
 }
 
@@ -134,7 +158,7 @@ int List(const Arguments& arguments) {
     const auto& entries = reader.Entries();
     for (size_t k = 0; k < entries.size(); ++k) {
         std::printf("%5zu %8u %12u %12u  %s\n", k, entries[k].resourceNumber, entries[k].unpackedSize,
-                    entries[k].packedSize, DisplayName(entries[k].name, codePage).c_str());
+                    entries[k].packedSize, DisplayName(reader, k, codePage).c_str());
     }
     return 0;
 }
@@ -172,7 +196,7 @@ int Extract(const Arguments& arguments) {
     const zorpack::PackageFileReader reader(exe);
     const auto& entries = reader.Entries();
     for (size_t k = 0; k < entries.size(); ++k) {
-        std::string name = zorpack::CodePageToUtf8(entries[k].name, codePage);
+        std::string name = reader.Utf8Name(k, codePage);
         if (!package::IsStorableUtf8EntryName(name)) {
             throw FileError(exe, "entry " + std::to_string(k) + " has an unsafe name: " + name);
         }
@@ -203,6 +227,14 @@ int Verify(const Arguments& arguments) {
 
 int main(int argc, char** argv) {
     const std::string command = argc > 1 ? argv[1] : "";
+    if (command == "--help" || command == "-h") {
+        std::printf("%s%s", kUsage, kHelp);
+        return 0;
+    }
+    if (command == "--version") {
+        std::printf("zorpack %s (package format %s)\n", kVersion, package::kVersion);
+        return 0;
+    }
     try {
         const Arguments arguments = ParseArguments(argc, argv);
         if (command == "build") return Build(arguments, argv[0]);
@@ -220,7 +252,7 @@ int main(int argc, char** argv) {
         }
         return 1;
     } catch (const FileError& error) {
-        std::fprintf(stderr, "zorpack: %s: %s\n", error.File().u8string().c_str(), error.what());
+        std::fprintf(stderr, "zorpack: %s: %s\n", error.Where().c_str(), error.what());
         return 1;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "zorpack: %s\n", error.what());

@@ -5,7 +5,9 @@
 #include <fstream>
 #include <iterator>
 
+#include "package/name_table.h"
 #include "package/package_format.h"
+#include "tools/zorpack/codepage.h"
 #include "tools/zorpack/file_error.h"
 
 namespace zorpack {
@@ -45,6 +47,18 @@ PackageFileReader::PackageFileReader(const std::filesystem::path& file) : m_file
     const package::Result result = package::DecodeToc(toc->data.data(), toc->data.size(), m_entries);
     if (result == package::kPackageDamaged) throw FileError(file, "its table of contents is damaged");
     for (size_t k = 0; k < m_entries.size(); ++k) Stream(k);
+
+    const ResourceName namesName = ResourceString(package::kNameTableName);
+    const auto names = std::find_if(m_resources.begin(), m_resources.end(),
+                                    [&](const Resource& r) { return r.type == type && r.name == namesName; });
+    if (names != m_resources.end() && package::DecodeNameTable(names->data.data(), names->data.size(), m_utf8Names) &&
+        m_utf8Names.size() != m_entries.size()) {
+        m_utf8Names.clear();
+    }
+}
+
+std::string PackageFileReader::Utf8Name(size_t index, unsigned codePage) const {
+    return m_utf8Names.empty() ? CodePageToUtf8(m_entries[index].name, codePage) : m_utf8Names[index];
 }
 
 package::DecodeResult PackageFileReader::Decode(size_t index, package::IByteSink& sink) const {

@@ -17,6 +17,10 @@ public:
     explicit PackageFileReader(const std::filesystem::path& file);
 
     const std::vector<package::TocEntry>& Entries() const { return m_entries; }
+    // From the name table when the package has a whole one that fits the
+    // table of contents, else converted from |codePage| (std::runtime_error
+    // when the bytes are not text there).
+    std::string Utf8Name(size_t index, unsigned codePage) const;
     // Decodes entry |index| into |sink|; the result says what went wrong.
     package::DecodeResult Decode(size_t index, package::IByteSink& sink) const;
 
@@ -26,6 +30,7 @@ private:
     std::filesystem::path m_file;
     std::vector<Resource> m_resources;
     std::vector<package::TocEntry> m_entries;
+    std::vector<std::string> m_utf8Names;  // empty without a usable name table
 };
 
 const char* DescribeDecodeResult(package::DecodeResult result);

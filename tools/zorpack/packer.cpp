@@ -1,10 +1,14 @@
 #include "tools/zorpack/packer.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <memory>
+#include <string>
 
+#include "package/name_table.h"
 #include "package/package_format.h"
 #include "package/toc.h"
 #include "tools/zorpack/file_error.h"
@@ -89,32 +93,53 @@ void WriteAtomically(const fs::path& output, const std::vector<uint8_t>& bytes) 
     }
 }
 
-void PrintProgress(const CompressProgress& progress, size_t files, uint64_t bytes) {
-    std::fprintf(stderr, "\rzorpack: %zu/%zu files, %.1f/%.1f MB", progress.filesDone, files,
-                 progress.bytesDone / 1e6, bytes / 1e6);
-    std::fflush(stderr);
-}
+// One line on the terminal, redrawn in place; blanks cover what a longer
+// line before it left.
+class ProgressLine {
+public:
+    explicit ProgressLine(const std::vector<PackageFile>& files) : m_files(files) {
+        for (const PackageFile& file : files) m_totalBytes += file.size;
+    }
+    void Show(const CompressProgress& progress) {
+        char counts[96];
+        std::snprintf(counts, sizeof(counts), "zorpack: %zu/%zu entries, %.1f of %.1f MB", progress.filesDone,
+                      m_files.size(), progress.bytesDone / 1e6, m_totalBytes / 1e6);
+        std::string line = counts;
+        if (progress.lastDone < m_files.size()) line += " (" + m_files[progress.lastDone].utf8Name + ")";
+        const size_t blanks = m_width > line.size() ? m_width - line.size() : 0;
+        std::fprintf(stderr, "\r%s%*s", line.c_str(), static_cast<int>(blanks), "");
+        std::fflush(stderr);
+        m_width = line.size();
+    }
+    void End() { std::fputc('\n', stderr); }
+
+private:
+    const std::vector<PackageFile>& m_files;
+    uint64_t m_totalBytes = 0;
+    size_t m_width = 0;
+};
 
 std::vector<Resource> PackageResources(const std::vector<PackageFile>& files,
                                        std::vector<std::vector<uint8_t>> streams) {
     std::vector<Resource> resources;
     std::vector<package::TocEntry> toc;
+    std::vector<std::string> utf8Names;
     for (size_t k = 0; k < files.size(); ++k) {
         const uint16_t number = static_cast<uint16_t>(k);
         toc.push_back({number, static_cast<uint32_t>(files[k].size), static_cast<uint32_t>(streams[k].size()), files[k].name});
+        utf8Names.push_back(files[k].utf8Name);
         resources.push_back({ResourceString(package::kResourceType), ResourceId(number), package::kResourceLanguage, 0,
                              std::move(streams[k])});
     }
     resources.push_back({ResourceString(package::kResourceType), ResourceString(package::kTocName),
                          package::kResourceLanguage, 0, package::EncodeToc(toc)});
+    resources.push_back({ResourceString(package::kResourceType), ResourceString(package::kNameTableName),
+                         package::kResourceLanguage, 0, package::EncodeNameTable(utf8Names)});
     return resources;
 }
 
-}  // namespace
-
-void WritePackage(const std::vector<PackageFile>& files, const PackOptions& options) {
-    CheckOutputReplaceable(options.output);
-    const std::vector<uint8_t> stub = ReadImage(options.stub);
+// The stub's own resources as the setup program and its uninstaller carry them.
+std::vector<Resource> ProgramResources(const std::vector<uint8_t>& stub, const PackOptions& options) {
     std::vector<Resource> resources;
     try {
         resources = ReadResources(stub);
@@ -126,22 +151,61 @@ void WritePackage(const std::vector<PackageFile>& files, const PackOptions& opti
     const ResourceName filesType = ResourceString(package::kResourceType);
     resources.erase(std::remove_if(resources.begin(), resources.end(), [&](const Resource& r) { return r.type == filesType; }),
                     resources.end());
+    if (options.editProgramResources) options.editProgramResources(resources);
+    return resources;
+}
 
-    uint64_t totalBytes = 0;
-    for (const PackageFile& file : files) totalBytes += file.size;
-    auto streams = CompressAll(files, [&](const CompressProgress& progress) {
-        if (options.showProgress) PrintProgress(progress, files.size(), totalBytes);
-    });
-    if (options.showProgress) std::fputc('\n', stderr);
-
-    for (Resource& resource : PackageResources(files, std::move(streams))) resources.push_back(std::move(resource));
-    std::vector<uint8_t> image;
+std::vector<uint8_t> WriteImage(const std::vector<uint8_t>& stub, const std::vector<Resource>& resources,
+                                const PackOptions& options) {
     try {
-        image = WriteResources(stub, resources);
+        return WriteResources(stub, resources);
     } catch (const std::runtime_error& error) {
         throw FileError(options.stub, error.what());
     }
-    WriteAtomically(options.output, image);
+}
+
+bool ListsUninstaller(const std::vector<PackageFile>& files) {
+    return std::any_of(files.begin(), files.end(), [](const PackageFile& file) {
+        return std::equal(file.utf8Name.begin(), file.utf8Name.end(), std::begin(package::kUninstallerName),
+                          std::end(package::kUninstallerName) - 1,
+                          [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+    });
+}
+
+std::vector<PackageFile> WithUninstaller(std::vector<PackageFile> files, std::vector<uint8_t> image,
+                                         const PackOptions& options) {
+    PackageFile uninstaller;
+    uninstaller.name = uninstaller.utf8Name = package::kUninstallerName;
+    uninstaller.source = options.stub;
+    uninstaller.size = image.size();
+    uninstaller.content = std::make_shared<const std::string>(image.begin(), image.end());
+    files.push_back(std::move(uninstaller));
+    if (files.size() > package::kMaxEntries) {
+        throw FileError(files[0].source, "names " + std::to_string(files.size() - 1) + " files; beside the " +
+                                             "uninstaller that zorpack adds, a package holds at most " +
+                                             std::to_string(package::kMaxEntries - 1));
+    }
+    return files;
+}
+
+}  // namespace
+
+void WritePackage(const std::vector<PackageFile>& listed, const PackOptions& options) {
+    CheckOutputReplaceable(options.output);
+    const std::vector<uint8_t> stub = ReadImage(options.stub);
+    std::vector<Resource> resources = ProgramResources(stub, options);
+    const std::vector<PackageFile> files = options.addUninstaller && !ListsUninstaller(listed)
+                                               ? WithUninstaller(listed, WriteImage(stub, resources, options), options)
+                                               : listed;
+
+    ProgressLine progressLine(files);
+    auto streams = CompressAll(files, [&](const CompressProgress& progress) {
+        if (options.showProgress) progressLine.Show(progress);
+    });
+    if (options.showProgress) progressLine.End();
+
+    for (Resource& resource : PackageResources(files, std::move(streams))) resources.push_back(std::move(resource));
+    WriteAtomically(options.output, WriteImage(stub, resources, options));
 }
 
 }  // namespace zorpack

@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <random>
 
+#include "package/package_format.h"
 #include "tools/zorpack/file_error.h"
 #include "tools/zorpack/package_file.h"
+#include "tools/zorpack/test_folder.h"
 #include "tools/zorpack/test_pe_image.h"
 
 namespace zorpack {
@@ -51,10 +54,11 @@ std::string LargeFile() {
 class PackerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_root = fs::temp_directory_path() / "zorpack_packer_test";
+        m_root = test::TestFolder("zorpack_packer_test");
         fs::remove_all(m_root);
         WriteAll(m_root / "stub.exe", std::string(reinterpret_cast<const char*>(test::MinimalImage().data()), test::MinimalImage().size()));
-        m_files = {{"setup.xml", "<zorsetupbuilder/>"}, {"readme.txt", "licence"}, {"big.log", LargeFile()}, {"empty.bin", ""}};
+        m_files = {{"setup.xml", "<zorsetupbuilder/>"}, {"readme.txt", "licence"}, {"big.log", LargeFile()}, {"empty.bin", ""},
+                   {"caf\xC3\xA9.txt", "coffee"}};
         for (const auto& [name, bytes] : m_files) WriteAll(m_root / "product" / name, bytes);
     }
     void TearDown() override { fs::remove_all(m_root); }
@@ -62,10 +66,15 @@ protected:
     std::vector<PackageFile> Files() const {
         BuildScript script;
         script.path = m_root / "product" / "setup.xml";
-        script.patterns = {"big.log", "empty.bin"};
+        script.patterns = {"big.log", "empty.bin", "caf\xC3\xA9.txt"};
         return CollectFiles(script, m_root / "product", 936);
     }
-    PackOptions Options(const char* output) const { return {m_root / "stub.exe", m_root / output, false}; }
+    PackOptions Options(const char* output) const {
+        PackOptions options;
+        options.stub = m_root / "stub.exe";
+        options.output = m_root / output;
+        return options;
+    }
 
     fs::path m_root;
     std::vector<std::pair<std::string, std::string>> m_files;
@@ -76,7 +85,9 @@ TEST_F(PackerTest, EveryEntryDecodesToItsFile) {
     const PackageFileReader reader(m_root / "setup.exe");
     ASSERT_EQ(reader.Entries().size(), m_files.size());
     for (size_t k = 0; k < m_files.size(); ++k) {
-        EXPECT_EQ(reader.Entries()[k].name, m_files[k].first);
+        // The table of contents in code page 936 ("é" is A8 A6), the name table in UTF-8.
+        EXPECT_EQ(reader.Entries()[k].name, k == 4 ? "caf\xA8\xA6.txt" : m_files[k].first);
+        EXPECT_EQ(reader.Utf8Name(k, 1252), m_files[k].first);
         EXPECT_EQ(reader.Entries()[k].unpackedSize, m_files[k].second.size());
         StringSink sink;
         EXPECT_EQ(reader.Decode(k, sink), package::DecodeResult::kOk) << m_files[k].first;
@@ -170,6 +181,75 @@ TEST_F(PackerTest, CorruptStreamsAreReportedByTheDecoder) {
     StringSink truncated, misSized;
     EXPECT_EQ(reader.Decode(2, truncated), package::DecodeResult::kWrongLength);
     EXPECT_NE(reader.Decode(1, misSized), package::DecodeResult::kOk);
+}
+
+std::vector<Resource> WithoutPackage(std::vector<Resource> resources) {
+    resources.erase(std::remove_if(resources.begin(), resources.end(),
+                                   [](const Resource& r) { return r.type == ResourceString("FILES"); }),
+                    resources.end());
+    return resources;
+}
+
+std::vector<Resource> ResourcesOf(const std::string& image) {
+    return ReadResources(std::vector<uint8_t>(image.begin(), image.end()));
+}
+
+// The uninstaller the packer adds is the stub with the setup program's own
+// resources: the same replaced layout, no package.
+TEST_F(PackerTest, TheAddedUninstallerCarriesTheProgramsResources) {
+    const Resource banner = {ResourceString("PNG"), ResourceId(170), 1033, 0, {'p', 'n', 'g'}};
+    const Resource oldLayout = {ResourceString("XML"), ResourceId(130), 1033, 0, {'o', 'l', 'd'}};
+    const Resource newLayout = {ResourceString("XML"), ResourceId(130), 1033, 0, {'n', 'e', 'w'}};
+    const std::vector<uint8_t> stub = WriteResources(test::MinimalImage(), {banner, oldLayout});
+    WriteAll(m_root / "stub.exe", std::string(stub.begin(), stub.end()));
+    PackOptions options = Options("setup.exe");
+    options.editProgramResources = [&](std::vector<Resource>& resources) {
+        for (Resource& resource : resources) {
+            if (resource.type == newLayout.type && resource.name == newLayout.name) resource = newLayout;
+        }
+    };
+    options.addUninstaller = true;
+    WritePackage(Files(), options);
+
+    const PackageFileReader reader(m_root / "setup.exe");
+    ASSERT_EQ(reader.Entries().size(), m_files.size() + 1);
+    EXPECT_EQ(reader.Entries().back().name, "zoruninstall.exe");
+    EXPECT_EQ(reader.Utf8Name(m_files.size(), 936), "zoruninstall.exe");
+    StringSink uninstaller;
+    ASSERT_EQ(reader.Decode(m_files.size(), uninstaller), package::DecodeResult::kOk);
+    const std::vector<Resource> expected = {banner, newLayout};
+    EXPECT_EQ(ResourcesOf(uninstaller.bytes), expected);
+    EXPECT_EQ(WithoutPackage(ResourcesOf(ReadAll(m_root / "setup.exe"))), expected);
+
+    // A script that lists its own uninstaller, in any case, gets no second one.
+    m_files.push_back({"ZorUninstall.exe", "the product's own"});
+    WriteAll(m_root / "product" / "ZorUninstall.exe", m_files.back().second);
+    BuildScript script;
+    script.path = m_root / "product" / "setup.xml";
+    script.patterns = {"big.log", "empty.bin", "caf\xC3\xA9.txt", "ZorUninstall.exe"};
+    WritePackage(CollectFiles(script, m_root / "product", 936), options);
+    const PackageFileReader listed(m_root / "setup.exe");
+    ASSERT_EQ(listed.Entries().size(), m_files.size());
+    EXPECT_EQ(listed.Entries().back().name, "ZorUninstall.exe");
+}
+
+TEST_F(PackerTest, TheAddedUninstallerCountsTowardsTheEntryLimit) {
+    BuildScript script;
+    script.path = m_root / "product" / "setup.xml";
+    for (uint32_t k = 2; k < package::kMaxEntries; ++k) {
+        WriteAll(m_root / "product" / "many" / std::to_string(k), "");
+        script.patterns.push_back("many/" + std::to_string(k));
+    }
+    PackOptions options = Options("setup.exe");
+    options.addUninstaller = true;
+    try {
+        WritePackage(CollectFiles(script, m_root / "product", 936), options);
+        ADD_FAILURE() << "a package of 257 entries was written";
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.File(), script.path);
+        EXPECT_NE(std::string(error.what()).find("at most 255"), std::string::npos) << error.what();
+    }
+    EXPECT_FALSE(fs::exists(m_root / "setup.exe"));
 }
 
 }  // namespace

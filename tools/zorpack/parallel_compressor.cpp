@@ -18,7 +18,8 @@ namespace {
 class Job {
 public:
     // Largest files first, so that no core is left alone with a big one at the end.
-    explicit Job(const std::vector<PackageFile>& files) : m_files(files), m_results(files.size()), m_order(files.size()) {
+    explicit Job(const std::vector<PackageFile>& files)
+        : m_files(files), m_results(files.size()), m_order(files.size()), m_lastDone(files.size()) {
         std::iota(m_order.begin(), m_order.end(), size_t(0));
         std::stable_sort(m_order.begin(), m_order.end(), [&](size_t a, size_t b) { return files[a].size > files[b].size; });
     }
@@ -29,15 +30,18 @@ public:
             const PackageFile& file = m_files[index];
             uint64_t reported = 0;
             try {
-                m_results[index] = CompressFile(file.source, file.size, [&](uint64_t done) {
+                const auto onProgress = [&](uint64_t done) {
                     m_bytesDone += done - reported;
                     reported = done;
-                });
+                };
+                m_results[index] = file.content ? CompressBytes(*file.content, onProgress)
+                                                : CompressFile(file.source, file.size, onProgress);
             } catch (const std::exception& error) {
                 Fail(FileError(file.source, error.what()));
                 return;
             }
             m_bytesDone += file.size - reported;
+            m_lastDone = index;
             ++m_filesDone;
             m_wake.notify_all();
         }
@@ -48,12 +52,12 @@ public:
         std::unique_lock<std::mutex> lock(m_mutex);
         while (m_filesDone < m_files.size() && !m_failed) {
             m_wake.wait_for(lock, std::chrono::milliseconds(200));
-            onProgress({m_filesDone, m_bytesDone});
+            onProgress({m_filesDone, m_bytesDone, m_lastDone});
         }
         lock.unlock();
         for (std::thread& worker : workers) worker.join();
         if (m_error) std::rethrow_exception(m_error);
-        onProgress({m_filesDone, m_bytesDone});
+        onProgress({m_filesDone, m_bytesDone, m_lastDone});
     }
 
     std::vector<std::vector<uint8_t>>& Results() { return m_results; }
@@ -71,6 +75,7 @@ private:
     std::vector<size_t> m_order;
     std::atomic<size_t> m_next{0};
     std::atomic<size_t> m_filesDone{0};
+    std::atomic<size_t> m_lastDone;
     std::atomic<uint64_t> m_bytesDone{0};
     std::atomic<bool> m_failed{false};
     std::exception_ptr m_error;

@@ -14,6 +14,7 @@ namespace zorpack {
 struct CompressProgress {
     size_t filesDone;
     uint64_t bytesDone;
+    size_t lastDone;  // index of the file finished most recently; files.size() before the first
 };
 
 std::vector<std::vector<uint8_t>> CompressAll(const std::vector<PackageFile>& files,

@@ -449,6 +449,13 @@ std::vector<Resource> ReadResources(const std::vector<uint8_t>& image) {
     return CTreeReader(image, *section, rootRva).Read();
 }
 
+void PutResource(std::vector<Resource>& resources, Resource resource) {
+    resources.erase(std::remove_if(resources.begin(), resources.end(),
+                                   [&](const Resource& r) { return r.type == resource.type && r.name == resource.name; }),
+                    resources.end());
+    resources.push_back(std::move(resource));
+}
+
 std::vector<uint8_t> WriteResources(const std::vector<uint8_t>& image, const std::vector<Resource>& resources) {
     const PeHeaders headers = ParsePeHeaders(image);
     RequireRewritable(image, headers);

@@ -38,6 +38,10 @@ struct Resource {
     }
 };
 
+// Replaces every resource of |resource|'s type and name, whatever their
+// language, or adds it.
+void PutResource(std::vector<Resource>& resources, Resource resource);
+
 // In tree order: types, names and languages as the image stores them.
 // Throws "not a 32-bit PE executable", "resource directory is damaged" and the like.
 std::vector<Resource> ReadResources(const std::vector<uint8_t>& image);

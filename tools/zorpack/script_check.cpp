@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "package/package_format.h"
 #include "setup/link_target.h"
 #include "setup/script/script_parser.h"
 #include "tools/zorpack/codepage.h"
@@ -48,6 +49,8 @@ void CheckLinkTargets(const std::filesystem::path& file, const script::SetupScri
                       const std::vector<PackageFile>& files, unsigned codePage) {
     std::vector<std::string> entries;
     for (const PackageFile& entry : files) entries.push_back(FoldedAscii(CodePageToUtf8(entry.name, codePage)));
+    // The packer adds the uninstaller when the script does not list one.
+    entries.push_back(package::kUninstallerName);
     std::vector<std::pair<int, std::string>> problems;
     CheckLinks(model.startMenu, entries, problems);
     CheckLinks(model.desktop, entries, problems);

@@ -19,7 +19,8 @@ struct PackageFile;
 class ScriptErrors : public FileError {
 public:
     ScriptErrors(const std::filesystem::path& file, std::vector<std::pair<int, std::string>> problems)
-        : FileError(file, problems.front().second), m_problems(std::move(problems)) {}
+        : FileError(file, static_cast<size_t>(problems.front().first), problems.front().second),
+          m_problems(std::move(problems)) {}
     const std::vector<std::pair<int, std::string>>& Problems() const { return m_problems; }
 
 private:
@@ -29,7 +30,8 @@ private:
 // |text| holds the script's bytes in |codePage|.
 script::SetupScript CheckScript(const std::filesystem::path& file, const std::string& text, unsigned codePage);
 
-// Every link's file must be one of the package's entries.
+// Every link's file must be one of the package's entries, the uninstaller
+// that the packer adds included.
 void CheckLinkTargets(const std::filesystem::path& file, const script::SetupScript& model,
                       const std::vector<PackageFile>& files, unsigned codePage);
 

@@ -28,9 +28,12 @@ TEST(ScriptCheck, ALinkMustPointIntoThePackage) {
     const std::string text =
         "<zorsetupbuilder>\n<product name=\"Q\" url=\"u\" publish=\"p\"/>\n<startmenu>\n"
         "<link name=\"Q\\Q.lnk\" file=\"Bin\\Q.exe -x\"/>\n<link name=\"Q\\R.lnk\" file=\"gone.exe\"/>\n"
-        "</startmenu>\n</zorsetupbuilder>\n";
+        "<link name=\"Q\\U.lnk\" file=\"zoruninstall.exe /uninstall\"/>\n</startmenu>\n</zorsetupbuilder>\n";
     const script::SetupScript model = CheckScript("setup.xml", text, kCodePage);
-    const std::vector<PackageFile> files = {{"setup.xml", {}, 0}, {"bin\\q.exe", {}, 0}};
+    // The uninstaller is not listed: the packer adds it.
+    std::vector<PackageFile> files(2);
+    files[0].name = "setup.xml";
+    files[1].name = "bin\\q.exe";
     try {
         CheckLinkTargets("setup.xml", model, files, kCodePage);
         FAIL() << "a link to a missing file was taken";

@@ -7,6 +7,7 @@ namespace {
 std::wstring* OptionTarget(const std::wstring& option, ZorviewArgs& parsed) {
     if (option == L"--shot") return &parsed.shotPath;
     if (option == L"--global") return &parsed.globalPath;
+    if (option == L"--skin") return &parsed.skinPath;
     return nullptr;
 }
 

@@ -15,9 +15,11 @@ struct ArgsCase {
 
 TEST(ZorviewArgsTest, Table) {
     const ArgsCase cases[] = {
-        {"layout only", {L"a.xml"}, true, {L"a.xml", L"", L""}},
-        {"shot after the layout", {L"a.xml", L"--shot", L"s.png"}, true, {L"a.xml", L"s.png", L""}},
-        {"options first", {L"--global", L"g.xml", L"--shot", L"s.png", L"a.xml"}, true, {L"a.xml", L"s.png", L"g.xml"}},
+        {"layout only", {L"a.xml"}, true, {L"a.xml", L"", L"", L""}},
+        {"shot after the layout", {L"a.xml", L"--shot", L"s.png"}, true, {L"a.xml", L"s.png", L"", L""}},
+        {"options first", {L"--global", L"g.xml", L"--shot", L"s.png", L"a.xml"}, true, {L"a.xml", L"s.png", L"g.xml", L""}},
+        {"a skin folder", {L"a.xml", L"--skin", L"skin"}, true, {L"a.xml", L"", L"", L"skin"}},
+        {"skin without value", {L"a.xml", L"--skin"}, false, {}},
         {"nothing", {}, false, {}},
         {"no layout", {L"--shot", L"s.png"}, false, {}},
         {"two layouts", {L"a.xml", L"b.xml"}, false, {}},
@@ -31,6 +33,7 @@ TEST(ZorviewArgsTest, Table) {
         EXPECT_EQ(c.expected.layoutPath, parsed->layoutPath) << c.name;
         EXPECT_EQ(c.expected.shotPath, parsed->shotPath) << c.name;
         EXPECT_EQ(c.expected.globalPath, parsed->globalPath) << c.name;
+        EXPECT_EQ(c.expected.skinPath, parsed->skinPath) << c.name;
     }
 }
 

@@ -1,6 +1,8 @@
-// zorview LAYOUT.xml [--shot FILE.png] [--global GLOBAL.xml]: shows a layout
-// from disk with the product's skin, or saves a picture of it and exits.
-// Exit codes name what went wrong; nothing is printed.
+// zorview LAYOUT.xml [--shot FILE.png] [--global GLOBAL.xml] [--skin FOLDER]:
+// shows a layout from disk with the program's skin or a product's skin
+// folder, or saves a picture of it and exits. Exit codes name what went
+// wrong; only a skin folder that does not fit is explained, in a message
+// box, when there is a person to read it (no --shot).
 #include <windows.h>
 #include <commctrl.h>
 #include <shellapi.h>
@@ -13,6 +15,7 @@
 
 #include "tools/zorview/global_from_file.h"
 #include "tools/zorview/preview_dialogs.h"
+#include "tools/zorview/skin_from_folder.h"
 #include "tools/zorview/window_shot.h"
 #include "tools/zorview/zorview_args.h"
 #include "zelgui/skin_controls.h"
@@ -31,6 +34,7 @@ constexpr int kGlobalUnreadable = 2;
 constexpr int kLayoutUnreadable = 3;
 constexpr int kNoWindow = 4;
 constexpr int kShotFailed = 5;
+constexpr int kSkinUnusable = 6;
 constexpr DWORD kApplicationIconId = 107;
 
 std::vector<std::wstring> CommandLineArgs() {
@@ -83,7 +87,16 @@ int ShowLayout(ZelGui::CZelGuiDlgCore& dialog, HWND window, const ZorviewArgs& a
     return dialog.BoundWindow() ? kNoWindow : kShown;
 }
 
+int PreviewWithSkinFolder(const ZorviewArgs& args) {
+    std::wstring problem;
+    const std::optional<DWORD> exitCode = RunWithSkinFolder(args, problem);
+    if (exitCode) return static_cast<int>(*exitCode);
+    if (args.shotPath.empty()) ::MessageBoxW(nullptr, problem.c_str(), L"zorview", MB_OK | MB_ICONWARNING);
+    return kSkinUnusable;
+}
+
 int Preview(const ZorviewArgs& args) {
+    if (!args.skinPath.empty()) return PreviewWithSkinFolder(args);
     if (!StartSkin(args)) return kGlobalUnreadable;
     std::unique_ptr<TiXmlDocument> document = ReadLayout(args.layoutPath);
     if (!document || !document->RootElement()) return kLayoutUnreadable;

@@ -14,7 +14,7 @@ product_key='HKLM\Software\Velmora\Velmora AntiVirus Technology Preview'
 # With "reference", the demo's <profile> is taken out first: the product
 # then rests on the reference defaults, which must behave the same.
 prepare_package() {
-  "$top/examples/stage-demo" "$case_dir/product" "$programs" "$stub"
+  "$top/examples/stage-demo" "$case_dir/product" "$programs"
   if [ "${1:-}" = reference ]; then
     sed -i '/<profile /,/<\/profile>/d' "$case_dir/product/setup.xml"
     ! grep -q '<profile' "$case_dir/product/setup.xml" || fail "the demo's profile is still there"
@@ -25,6 +25,13 @@ prepare_package() {
   start_menu="$case_c/users/root/AppData/Roaming/Microsoft/Windows/Start Menu/Programs"
   desktop="$case_c/users/root/Desktop"
   log="$case_c/ProgramData/ZorDemo/actions.log"
+}
+
+# Resource by resource (type, name, language, size), a package aside.
+program_resources() { wrestool -l "$1" | grep -v "^--type='FILES'" | sed 's/offset=0x[0-9a-f]* //'; }
+same_program_resources() {
+  [ -f "$1" ] && [ "$(program_resources "$1")" = "$(program_resources "$2")" ] &&
+    ! wrestool -l "$1" | grep -q "^--type='FILES'"
 }
 
 # Wine's console speaks the ANSI code page of the case: 936.
@@ -61,7 +68,10 @@ check_manifest() { # FOLDER
 
 # The product as an installation leaves it (after the oncomplete actions).
 check_product_installed() {
-  diff -r -x install.manifest "$case_dir/product" "$installed" >/dev/null || fail "installed files differ from the product"
+  diff -r -x install.manifest -x zoruninstall.exe "$case_dir/product" "$installed" >/dev/null ||
+    fail "installed files differ from the product"
+  same_program_resources "$installed/zoruninstall.exe" "$case_dir/zorsetup.exe" ||
+    fail "the installed uninstaller does not carry its setup program's resources"
   check_manifest "$installed"
 
   [ "$(reg_value "$registration" DisplayIcon)" = "$folder\\zoruninstall.exe" ] || fail "DisplayIcon"
