@@ -80,6 +80,27 @@ TEST(HtmlLayoutTest, LinesAndWordWrap) {
     for (const PlacementCase& c : cases) EXPECT_EQ(Placed(Layout(c.markup, c.wrapWidth)), c.expected) << c.name;
 }
 
+TEST(HtmlLayoutTest, AbsurdSizesAndCountsStayWithinScreenScale) {
+    std::wstring breaks;
+    for (int i = 0; i < 3000; ++i) breaks += L"<br 1000>";
+    const struct {
+        const char* name;
+        std::wstring markup;
+    } cases[] = {
+        {"a rule at the 32-bit limits", L"<hr width=2147483647 size=2147483647>x"},
+        {"a tab count after a far pen", L"<hr width=2147483647><t 1000><t 1000>x"},
+        {"thousands of thousandfold breaks", breaks + L"<hr size=2147483647>x"},
+    };
+    for (const auto& c : cases) {
+        const ZelHtmlDisplayList list = Layout(c.markup, 0);
+        ASSERT_FALSE(list.runs.empty()) << c.name;
+        EXPECT_GE(list.runs.back().rect.left, 0) << c.name;
+        EXPECT_GE(list.runs.back().rect.top, 0) << c.name;
+        EXPECT_LE(list.width, (1 << 24) + (1 << 16) + 1) << c.name;
+        EXPECT_LE(list.height, (1 << 24) + (1 << 16) + 1) << c.name;
+    }
+}
+
 TEST(HtmlLayoutTest, ExtentIsOnePixelBeyondTheItems) {
     const ZelHtmlDisplayList list = Layout(L"ab<br>c", 0);
     EXPECT_EQ(list.width, 17);

@@ -5,6 +5,22 @@
 
 namespace ZelGui {
 
+namespace {
+
+// No screen shows a pixel this far out, nor an item this large; holding pen
+// positions and item sizes under these keeps absurd markup (a rule of
+// 2147483647 pixels, a thousand breaks in a row) from overflowing.
+constexpr int kFarthestPixel = 1 << 24;
+constexpr int kLargestItem = 1 << 16;
+
+int Bounded(long long position) {
+    return static_cast<int>(std::clamp<long long>(position, -kFarthestPixel, kFarthestPixel));
+}
+
+int ItemExtent(int extent) { return std::clamp(extent, 0, kLargestItem); }
+
+}  // namespace
+
 int CZelHtmlLineBuilder::RoomLeft() const { return m_wrapWidth > 0 ? m_wrapWidth - m_penX : INT_MAX; }
 
 LayoutRect& CZelHtmlLineBuilder::RectOf(const ItemRef& item) {
@@ -16,23 +32,28 @@ void CZelHtmlLineBuilder::AddItem(const ItemRef& item, const LayoutRect& rect, Z
     if (m_lineItems.empty()) m_lineAlign = align;
     RectOf(item) = rect;
     m_lineItems.push_back(item);
-    m_penX = rect.right;
+    m_penX = Bounded(rect.right);
     m_lineHeight = std::max(m_lineHeight, rect.Height());
 }
 
 void CZelHtmlLineBuilder::AddRun(ZelHtmlRun run, const TextExtent& extent, ZelHorizontalAlign align,
                                  ZelVerticalAlign verticalAlign) {
     m_list.runs.push_back(std::move(run));
-    AddItem({false, m_list.runs.size() - 1, verticalAlign}, {m_penX, 0, m_penX + extent.width, extent.height}, align);
+    AddItem({false, m_list.runs.size() - 1, verticalAlign},
+            {m_penX, 0, m_penX + ItemExtent(extent.width), ItemExtent(extent.height)}, align);
 }
 
 void CZelHtmlLineBuilder::AddRule(int width, int height, ZelColor color) {
+    width = ItemExtent(width);
+    height = ItemExtent(height);
     m_list.rules.push_back({{}, color});
     AddItem({true, m_list.rules.size() - 1, ZelVerticalAlign::kTop}, {m_penX, 0, m_penX + width, height},
             ZelHorizontalAlign::kLeft);
 }
 
-void CZelHtmlLineBuilder::Tab(int count) { m_penX = (m_penX / kTabWidthPixels + count) * kTabWidthPixels; }
+void CZelHtmlLineBuilder::Tab(int count) {
+    m_penX = Bounded((static_cast<long long>(m_penX) / kTabWidthPixels + count) * kTabWidthPixels);
+}
 
 // Without ascent metrics the baseline of a line is its bottom edge.
 void CZelHtmlLineBuilder::PlaceVertically(const ItemRef& item, int lineHeight) {
@@ -58,7 +79,8 @@ void CZelHtmlLineBuilder::BreakLine(int count) {
     for (const ItemRef& item : m_lineItems) PlaceVertically(item, m_lineHeight);
     if (!m_lineItems.empty()) m_lines.push_back({std::move(m_lineItems), m_penX, m_lineAlign});
     m_lineItems.clear();
-    m_lineTop += count * m_lineHeight + kLineGapPixels;
+    m_lineTop = Bounded(static_cast<long long>(m_lineTop) + static_cast<long long>(count) * m_lineHeight +
+                        kLineGapPixels);
     m_lineHeight = 0;
     m_penX = 0;
 }
