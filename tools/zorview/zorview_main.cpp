@@ -65,9 +65,14 @@ void DispatchPending() {
     }
 }
 
+// The picture is taken from the screen, so the window goes on top and every
+// pending paint, the children's included, reaches the screen first.
 int ShootAndClose(HWND window, const std::wstring& shotPath) {
+    ::SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     DispatchPending();
     ::RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    DispatchPending();
+    ::GdiFlush();
     const bool saved = SaveWindowShot(window, shotPath);
     ::DestroyWindow(window);
     return saved ? kShown : kShotFailed;
