@@ -1,5 +1,5 @@
-// zorview's command line: LAYOUT.xml [--shot FILE.png] [--global GLOBAL.xml],
-// options in any order. Portable; a missing layout, a second layout, an
+// zorview's command line: LAYOUT.xml [--shot FILE.png] [--global GLOBAL.xml]
+// [--check], options in any order. Portable; a missing layout, a second layout, an
 // unknown option or an option without its value makes the line unusable.
 #pragma once
 
@@ -13,6 +13,7 @@ struct ZorviewArgs {
     std::wstring layoutPath;
     std::wstring shotPath;    // empty: show the window until it is closed
     std::wstring globalPath;  // empty: the skin's own global resources
+    bool check = false;       // list the layout's problems instead of showing it
 };
 
 std::optional<ZorviewArgs> ParseZorviewArgs(const std::vector<std::wstring>& args);
