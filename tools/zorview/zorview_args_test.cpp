@@ -24,7 +24,10 @@ TEST(ZorviewArgsTest, Table) {
         {"shot without value", {L"a.xml", L"--shot"}, false, {}},
         {"unknown option", {L"a.xml", L"--zoom", L"2"}, false, {}},
         {"check", {L"--check", L"a.xml"}, true, {L"a.xml", L"", L"", true}},
-        {"check with the skin from a file", {L"a.xml", L"--check", L"--global", L"g.xml"}, true, {L"a.xml", L"", L"g.xml", true}},
+        {"check with the skin from a file",
+         {L"a.xml", L"--check", L"--global", L"g.xml"},
+         true,
+         {L"a.xml", L"", L"g.xml", true}},
         {"check alone", {L"--check"}, false, {}},
     };
     for (const ArgsCase& c : cases) {

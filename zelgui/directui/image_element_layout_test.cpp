@@ -46,7 +46,8 @@ TEST(ImageElementLayoutTest, HorizontalCopiesStepByTheImageWidth) {
 
 TEST(ImageElementLayoutTest, NoCountDrawsTheRectangleOnce) {
     for (int count : {0, -1}) {
-        const std::vector<ImagePartRequest> parts = ImageElementParts({{0, 0, 0, 0}, count, 1, 16}, 550, kWholeScreen);
+        const std::vector<ImagePartRequest> parts =
+            ImageElementParts({{0, 0, 0, 0}, count, 1, 16}, 550, kWholeScreen);
         ASSERT_EQ(parts.size(), 1u);
         EXPECT_EQ(parts[0].x, 0);
         EXPECT_EQ(parts[0].width, 0) << "no Width: the image's";
