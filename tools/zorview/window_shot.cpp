@@ -34,22 +34,23 @@ bool FindPngEncoder(CLSID& encoder) {
     return false;
 }
 
-// A device-dependent bitmap of the screen's format: what GDI+ takes from a handle without alpha surprises.
-HBITMAP PrintToBitmap(HWND window) {
+// Asking the window to print itself leaves out child windows and what
+// draws only on WM_PAINT, so the picture is copied from the screen instead.
+// A device-dependent bitmap of the screen's format: what GDI+ takes from a
+// handle without alpha surprises.
+HBITMAP CopyScreenUnder(HWND window) {
     RECT rect;
     ::GetWindowRect(window, &rect);
     HDC screen = ::GetDC(nullptr);
     HBITMAP bitmap = ::CreateCompatibleBitmap(screen, rect.right - rect.left, rect.bottom - rect.top);
     HDC memory = ::CreateCompatibleDC(screen);
-    ::ReleaseDC(nullptr, screen);
-    if (!bitmap || !memory) {
-        if (memory) ::DeleteDC(memory);
-        return bitmap;
+    if (bitmap && memory) {
+        const HGDIOBJ previous = ::SelectObject(memory, bitmap);
+        ::BitBlt(memory, 0, 0, rect.right - rect.left, rect.bottom - rect.top, screen, rect.left, rect.top, SRCCOPY);
+        ::SelectObject(memory, previous);
     }
-    const HGDIOBJ previous = ::SelectObject(memory, bitmap);
-    ::PrintWindow(window, memory, 0);
-    ::SelectObject(memory, previous);
-    ::DeleteDC(memory);
+    if (memory) ::DeleteDC(memory);
+    ::ReleaseDC(nullptr, screen);
     return bitmap;
 }
 
@@ -58,7 +59,7 @@ HBITMAP PrintToBitmap(HWND window) {
 bool SaveWindowShot(HWND window, const std::wstring& pngPath) {
     CLSID encoder;
     if (!ZelGui::EnsureGdiplusStarted() || !FindPngEncoder(encoder)) return false;
-    const ZelGui::ScopedGdiObject<HBITMAP> picture(PrintToBitmap(window));
+    const ZelGui::ScopedGdiObject<HBITMAP> picture(CopyScreenUnder(window));
     Gdiplus::GpBitmap* bitmap = nullptr;
     if (!picture.Get() || GdipCreateBitmapFromHBITMAP(picture.Get(), nullptr, &bitmap) != Gdiplus::Ok) return false;
     const bool saved = GdipSaveImageToFile(bitmap, pngPath.c_str(), &encoder, nullptr) == Gdiplus::Ok;

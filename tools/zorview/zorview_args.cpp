@@ -23,6 +23,10 @@ std::optional<ZorviewArgs> ParseZorviewArgs(const std::vector<std::wstring>& arg
             parsed.layoutPath = args[i];
             continue;
         }
+        if (args[i] == L"--check") {
+            parsed.check = true;
+            continue;
+        }
         std::wstring* target = OptionTarget(args[i], parsed);
         if (!target || i + 1 == args.size() || args[i + 1].empty()) return std::nullopt;
         *target = args[++i];

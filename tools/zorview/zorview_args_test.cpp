@@ -25,6 +25,12 @@ TEST(ZorviewArgsTest, Table) {
         {"two layouts", {L"a.xml", L"b.xml"}, false, {}},
         {"shot without value", {L"a.xml", L"--shot"}, false, {}},
         {"unknown option", {L"a.xml", L"--zoom", L"2"}, false, {}},
+        {"check", {L"--check", L"a.xml"}, true, {L"a.xml", L"", L"", L"", true}},
+        {"check with the skin from a file",
+         {L"a.xml", L"--check", L"--global", L"g.xml"},
+         true,
+         {L"a.xml", L"", L"g.xml", L"", true}},
+        {"check alone", {L"--check"}, false, {}},
     };
     for (const ArgsCase& c : cases) {
         const std::optional<ZorviewArgs> parsed = ParseZorviewArgs(c.args);
@@ -34,6 +40,7 @@ TEST(ZorviewArgsTest, Table) {
         EXPECT_EQ(c.expected.shotPath, parsed->shotPath) << c.name;
         EXPECT_EQ(c.expected.globalPath, parsed->globalPath) << c.name;
         EXPECT_EQ(c.expected.skinPath, parsed->skinPath) << c.name;
+        EXPECT_EQ(c.expected.check, parsed->check) << c.name;
     }
 }
 

@@ -1,8 +1,16 @@
 #include "zelgui/caption/caption_button_layout.h"
 
+#include <algorithm>
+
 namespace ZelGui {
 
 namespace {
+
+// A text button wider than any screen, or buttons lined up beyond it, cannot
+// show; holding widths and offsets here keeps a layout's Width="2147483647"
+// from overflowing the placement sums.
+constexpr int kWidestTextButton = 1 << 16;
+constexpr int kFarthestOffset = 1 << 24;
 
 CaptionButtonInfo SystemButton(int hitCode, uint32_t command) {
     CaptionButtonInfo button;
@@ -37,7 +45,7 @@ std::vector<CaptionButtonInfo> CaptionImageButtonKinds(uint32_t style, bool abou
 
 CaptionButtonInfo CaptionTextButtonInfo(int itemId, int width) {
     CaptionButtonInfo button = SystemButton(itemId, static_cast<uint32_t>(itemId));
-    button.width = width;
+    button.width = std::clamp(width, 0, kWidestTextButton);
     button.height = kTextButtonHeight;
     return button;
 }
@@ -47,7 +55,7 @@ void LineUpCaptionButtons(std::vector<CaptionButtonInfo>& buttons) {
     for (CaptionButtonInfo& button : buttons) {
         button.offsetX = offset;
         button.offsetY = 0;
-        offset += button.width;
+        offset = std::min(offset + button.width, kFarthestOffset);
     }
 }
 

@@ -86,6 +86,18 @@ TEST(CaptionButtonLayoutTest, TextButtonsFollowTheImageButtons) {
     EXPECT_EQ(buttons[1].command, 1000u);
 }
 
+TEST(CaptionButtonLayoutTest, AbsurdTextButtonWidthsStayWithinScreenScale) {
+    std::vector<CaptionButtonInfo> buttons = CaptionImageButtonKinds(kStyleSysMenu, false);
+    for (int i = 0; i < 1000; ++i) buttons.push_back(CaptionTextButtonInfo(1000 + i, 2147483647));
+    buttons.push_back(CaptionTextButtonInfo(5000, -40));
+    LineUpCaptionButtons(buttons);
+    EXPECT_EQ(buttons[1].width, 1 << 16);
+    EXPECT_EQ(buttons.back().width, 0) << "a negative width is none";
+    for (const CaptionButtonInfo& button : buttons) EXPECT_LE(button.offsetX, 1 << 24);
+    const LayoutRect last = PlaceCaptionButton(buttons.back(), kWindowWidth, kWindowHeight);
+    EXPECT_EQ(last.left, last.right);
+}
+
 struct AnchorCase {
     int anchors;
     LayoutRect expected;

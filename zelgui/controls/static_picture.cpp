@@ -7,9 +7,6 @@
 #include "zelgui/xml/win/global_res.h"
 
 namespace ZelGui {
-namespace {
-
-}  // namespace
 
 std::unique_ptr<CZelGuiStaticPicture> CZelGuiStaticPicture::CreateFromXml(const CZelGuiXmlElement& element,
                                                                           HWND parent, UINT idOverride) {
@@ -27,7 +24,10 @@ void CZelGuiStaticPicture::DoPaint(HDC dc) {
     if (m_image.IsNull()) return;
     RECT client{};
     GetClientRect(m_hWnd, &client);
-    for (const ZelPictureStrip& strip : PictureStrips(client.right, client.bottom, m_horCount)) {
+    RECT clip{};
+    if (GetClipBox(dc, &clip) == ERROR) return;
+    for (const ZelPictureStrip& strip :
+         PictureStrips(client.right, client.bottom, m_horCount, {clip.left, clip.right})) {
         DrawImagePart(dc, m_image.GetHandle(), strip.x, 0, strip.sourceX + strip.width, strip.height, strip.sourceX, 0);
     }
 }

@@ -7,6 +7,7 @@ namespace ZelGui {
 struct TextExtent {
     int width = 0;
     int height = 0;
+    int ascent = 0;  // from the top to the baseline; 0 when unknown: the bottom edge
 };
 
 }  // namespace ZelGui

@@ -1,5 +1,7 @@
 #include "zelgui/directui/wrapped_text_layout.h"
 
+#include <climits>
+
 namespace ZelGui {
 
 std::vector<WrappedTextLine> CutIntoLines(size_t textLength, size_t perLine, int top, int lineStep) {
@@ -8,6 +10,8 @@ std::vector<WrappedTextLine> CutIntoLines(size_t textLength, size_t perLine, int
     size_t first = 0;
     for (; textLength - first >= perLine; first += perLine, top += lineStep) {
         lines.push_back({first, perLine, top});
+        // Lines past the last pixel coordinate cannot show.
+        if (lineStep > 0 && top > INT_MAX - lineStep) return lines;
     }
     lines.push_back({first, textLength - first, top});
     return lines;

@@ -57,5 +57,10 @@ TEST(WrappedTextLayoutTest, CutIntoLinesOfZeroIsOneWholeLine) {
     EXPECT_EQ(CutIntoLines(7, 7, 3, 18), (Lines{{0, 7, 3}, {7, 0, 21}}));
 }
 
+TEST(WrappedTextLayoutTest, LinesStopAtTheLastCoordinate) {
+    EXPECT_EQ(CutIntoLines(9, 3, 2147483600, 30), (Lines{{0, 3, 2147483600}, {3, 3, 2147483630}}))
+        << "a line below the last coordinate could never show";
+}
+
 }  // namespace
 }  // namespace ZelGui

@@ -11,12 +11,13 @@ namespace ZelGui {
 namespace {
 
 // Characters below U+2E80 measure 8 pixels wide, others (Chinese) 16; a
-// line is the font's height plus 3. The built-in body (10pt at 96 pixels per
-// inch = 13 pixels) therefore measures 16 high.
+// line is the font's height plus 3, its baseline three quarters down. The
+// built-in body (10pt at 96 pixels per inch = 13 pixels) therefore measures
+// 16 high with its baseline at 12; a 36-pixel font 39 high, baseline at 29.
 TextExtent FakeMeasure(const ZelHtmlFont& font, const std::wstring& text) {
     int width = 0;
     for (wchar_t c : text) width += c < 0x2E80 ? 8 : 16;
-    return {width, font.height + 3};
+    return {width, font.height + 3, (font.height + 3) * 3 / 4};
 }
 
 ZelHtmlDisplayList Layout(const std::wstring& markup, int wrapWidth, int hoveredLink = kNoLink) {
@@ -70,14 +71,40 @@ TEST(HtmlLayoutTest, LinesAndWordWrap) {
         {"the break character stays on the first line", L"one,two", 40, {L"one,@0,0", L"two@0,21"}},
         {"tabs", L"a\tb<t 2>c", 0, {L"a@0,0", L"b@32,0", L"c@96,0"}},
         {"centred and right-aligned lines", L"<center>ab</center><br><right>cd", 100, {L"ab@42,0", L"cd@84,21"}},
-        {"a taller item sets the line; baseline is the bottom",
+        {"runs of two sizes share a baseline, not a bottom edge",
          L"<font size=36px>B</font>s<top>t",
          0,
-         {L"B@0,0", L"s@8,23", L"t@16,0"}},
+         {L"B@0,0", L"s@8,17", L"t@16,0"}},
+        {"bottom alignment is the bottom edge", L"<font size=36px>B</font><bottom>s", 0, {L"B@0,0", L"s@8,23"}},
+        {"a small run first: the line grows above it",
+         L"s<font size=36px>B</font>",
+         0,
+         {L"s@0,17", L"B@8,0"}},
         {"both less-than spellings show one", L"&lt;a<<b", 0, {L"<a<b@0,0"}},
         {"unknown tags are passed over", L"x<blink>y</blink>z", 0, {L"x@0,0", L"y@8,0", L"z@16,0"}},
     };
     for (const PlacementCase& c : cases) EXPECT_EQ(Placed(Layout(c.markup, c.wrapWidth)), c.expected) << c.name;
+}
+
+TEST(HtmlLayoutTest, AbsurdSizesAndCountsStayWithinScreenScale) {
+    std::wstring breaks;
+    for (int i = 0; i < 3000; ++i) breaks += L"<br 1000>";
+    const struct {
+        const char* name;
+        std::wstring markup;
+    } cases[] = {
+        {"a rule at the 32-bit limits", L"<hr width=2147483647 size=2147483647>x"},
+        {"a tab count after a far pen", L"<hr width=2147483647><t 1000><t 1000>x"},
+        {"thousands of thousandfold breaks", breaks + L"<hr size=2147483647>x"},
+    };
+    for (const auto& c : cases) {
+        const ZelHtmlDisplayList list = Layout(c.markup, 0);
+        ASSERT_FALSE(list.runs.empty()) << c.name;
+        EXPECT_GE(list.runs.back().rect.left, 0) << c.name;
+        EXPECT_GE(list.runs.back().rect.top, 0) << c.name;
+        EXPECT_LE(list.width, (1 << 24) + (1 << 16) + 1) << c.name;
+        EXPECT_LE(list.height, (1 << 24) + (1 << 16) + 1) << c.name;
+    }
 }
 
 TEST(HtmlLayoutTest, ExtentIsOnePixelBeyondTheItems) {

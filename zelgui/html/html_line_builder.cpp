@@ -5,6 +5,22 @@
 
 namespace ZelGui {
 
+namespace {
+
+// No screen shows a pixel this far out, nor an item this large; holding pen
+// positions and item sizes under these keeps absurd markup (a rule of
+// 2147483647 pixels, a thousand breaks in a row) from overflowing.
+constexpr int kFarthestPixel = 1 << 24;
+constexpr int kLargestItem = 1 << 16;
+
+int Bounded(long long position) {
+    return static_cast<int>(std::clamp<long long>(position, -kFarthestPixel, kFarthestPixel));
+}
+
+int ItemExtent(int extent) { return std::clamp(extent, 0, kLargestItem); }
+
+}  // namespace
+
 int CZelHtmlLineBuilder::RoomLeft() const { return m_wrapWidth > 0 ? m_wrapWidth - m_penX : INT_MAX; }
 
 LayoutRect& CZelHtmlLineBuilder::RectOf(const ItemRef& item) {
@@ -12,32 +28,44 @@ LayoutRect& CZelHtmlLineBuilder::RectOf(const ItemRef& item) {
 }
 
 // A line takes the alignment of its first item, so "<center>x</center>" centres x.
+// Baseline items share one baseline, so the line holds the tallest ascent
+// above it and the deepest descent below it.
 void CZelHtmlLineBuilder::AddItem(const ItemRef& item, const LayoutRect& rect, ZelHorizontalAlign align) {
     if (m_lineItems.empty()) m_lineAlign = align;
     RectOf(item) = rect;
     m_lineItems.push_back(item);
-    m_penX = rect.right;
-    m_lineHeight = std::max(m_lineHeight, rect.Height());
+    m_penX = Bounded(rect.right);
+    if (item.verticalAlign == ZelVerticalAlign::kBaseline) {
+        m_lineAscent = std::max(m_lineAscent, item.ascent);
+        m_lineDescent = std::max(m_lineDescent, rect.Height() - item.ascent);
+    }
+    m_lineHeight = std::max({m_lineHeight, rect.Height(), m_lineAscent + m_lineDescent});
 }
 
 void CZelHtmlLineBuilder::AddRun(ZelHtmlRun run, const TextExtent& extent, ZelHorizontalAlign align,
                                  ZelVerticalAlign verticalAlign) {
     m_list.runs.push_back(std::move(run));
-    AddItem({false, m_list.runs.size() - 1, verticalAlign}, {m_penX, 0, m_penX + extent.width, extent.height}, align);
+    const int height = ItemExtent(extent.height);
+    const int ascent = extent.ascent > 0 ? std::min(extent.ascent, height) : height;
+    AddItem({false, m_list.runs.size() - 1, verticalAlign, ascent},
+            {m_penX, 0, m_penX + ItemExtent(extent.width), height}, align);
 }
 
 void CZelHtmlLineBuilder::AddRule(int width, int height, ZelColor color) {
+    width = ItemExtent(width);
+    height = ItemExtent(height);
     m_list.rules.push_back({{}, color});
-    AddItem({true, m_list.rules.size() - 1, ZelVerticalAlign::kTop}, {m_penX, 0, m_penX + width, height},
+    AddItem({true, m_list.rules.size() - 1, ZelVerticalAlign::kTop, height}, {m_penX, 0, m_penX + width, height},
             ZelHorizontalAlign::kLeft);
 }
 
-void CZelHtmlLineBuilder::Tab(int count) { m_penX = (m_penX / kTabWidthPixels + count) * kTabWidthPixels; }
+void CZelHtmlLineBuilder::Tab(int count) {
+    m_penX = Bounded((static_cast<long long>(m_penX) / kTabWidthPixels + count) * kTabWidthPixels);
+}
 
-// Without ascent metrics the baseline of a line is its bottom edge.
-void CZelHtmlLineBuilder::PlaceVertically(const ItemRef& item, int lineHeight) {
+void CZelHtmlLineBuilder::PlaceVertically(const ItemRef& item) {
     LayoutRect& rect = RectOf(item);
-    const int spare = lineHeight - rect.Height();
+    const int spare = m_lineHeight - rect.Height();
     int offset = 0;
     switch (item.verticalAlign) {
         case ZelVerticalAlign::kTop:
@@ -46,6 +74,8 @@ void CZelHtmlLineBuilder::PlaceVertically(const ItemRef& item, int lineHeight) {
             offset = spare / 2;
             break;
         case ZelVerticalAlign::kBaseline:
+            offset = m_lineAscent - item.ascent;
+            break;
         case ZelVerticalAlign::kBottom:
             offset = spare;
             break;
@@ -55,11 +85,14 @@ void CZelHtmlLineBuilder::PlaceVertically(const ItemRef& item, int lineHeight) {
 }
 
 void CZelHtmlLineBuilder::BreakLine(int count) {
-    for (const ItemRef& item : m_lineItems) PlaceVertically(item, m_lineHeight);
+    for (const ItemRef& item : m_lineItems) PlaceVertically(item);
     if (!m_lineItems.empty()) m_lines.push_back({std::move(m_lineItems), m_penX, m_lineAlign});
     m_lineItems.clear();
-    m_lineTop += count * m_lineHeight + kLineGapPixels;
+    m_lineTop = Bounded(static_cast<long long>(m_lineTop) + static_cast<long long>(count) * m_lineHeight +
+                        kLineGapPixels);
     m_lineHeight = 0;
+    m_lineAscent = 0;
+    m_lineDescent = 0;
     m_penX = 0;
 }
 

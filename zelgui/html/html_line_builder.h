@@ -41,6 +41,7 @@ private:
         bool isRule;
         size_t index;
         ZelVerticalAlign verticalAlign;
+        int ascent;
     };
     struct Line {
         std::vector<ItemRef> items;
@@ -50,7 +51,7 @@ private:
 
     LayoutRect& RectOf(const ItemRef& item);
     void AddItem(const ItemRef& item, const LayoutRect& rect, ZelHorizontalAlign align);
-    void PlaceVertically(const ItemRef& item, int lineHeight);
+    void PlaceVertically(const ItemRef& item);
     void AlignLines();
     void CollectLinkAreas(const std::vector<ZelHtmlLink>& links);
     void MeasureExtent();
@@ -59,6 +60,10 @@ private:
     int m_penX = 0;
     int m_lineTop = 0;
     int m_lineHeight = 0;
+    // Of the baseline-aligned items on the line: the tallest part above the
+    // baseline and the deepest below it.
+    int m_lineAscent = 0;
+    int m_lineDescent = 0;
     ZelHorizontalAlign m_lineAlign = ZelHorizontalAlign::kLeft;
     std::vector<ItemRef> m_lineItems;
     std::vector<Line> m_lines;

@@ -80,7 +80,8 @@ std::unique_ptr<CZelGuiWnd> CreateXmlListCtrl(const CZelGuiXmlElement& element, 
 CZelGuiListImpl::CZelGuiListImpl()
     : m_colors(DefaultListColors()),
       m_font(CZelGuiGlobalRes::Instance().GetFont(L"Default")),
-      m_rowHeight(MeasureRowHeight(m_font)) {}
+      m_rowHeight(MeasureRowHeight(m_font)),
+      m_headerClipboardFormat(RegisterClipboardFormatW(L"HEADERCLIPBOARDFORMAT")) {}
 
 CZelGuiListImpl::~CZelGuiListImpl() { CloseThemes(); }
 

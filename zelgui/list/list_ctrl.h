@@ -47,6 +47,10 @@ public:
     bool SortByColumn(int column);
     bool MoveColumn(int from, int to);
     const CListCtrlData& Data() const { return m_data; }
+    // The format a column carries while it is dragged, by the name every
+    // window of the system registers for it, so that a drop target outside
+    // the list can tell a header drag.
+    UINT HeaderClipboardFormat() const { return m_headerClipboardFormat; }
 
     // The header is a row of titles, as tall as the rows under it.
     int HeaderHeight() const { return m_rowHeight; }
@@ -104,6 +108,7 @@ private:
     CListCtrlData m_data;
     HFONT m_font;
     int m_rowHeight;
+    UINT m_headerClipboardFormat;
     int m_selectedRow = kNoRow;
     int m_firstRow = 0;
     int m_scrollLeft = 0;

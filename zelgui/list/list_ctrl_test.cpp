@@ -367,6 +367,14 @@ TEST_F(ReportListTest, EveryListControlHasItsDeclaredWindowClass) {
     ::DestroyWindow(dialog.m_hWnd);
 }
 
+TEST_F(ReportListTest, TheHeaderClipboardFormatIsRegisteredByItsName) {
+    const UINT format = m_list->HeaderClipboardFormat();
+    ASSERT_NE(0u, format);
+    wchar_t name[64] = {};
+    ASSERT_GT(::GetClipboardFormatNameW(format, name, 64), 0);
+    EXPECT_STREQ(L"HEADERCLIPBOARDFORMAT", name);
+}
+
 TEST_F(ReportListTest, PrintingTheClientPaintsTheCells) {
     m_list->SelectRow(0);
     Canvas canvas(600, 260);

@@ -175,8 +175,14 @@ LRESULT CZelGuiOptionListCtrlT<T>::Notify(UINT code, int item, BOOL state, UINT 
 
 template <class T>
 void CZelGuiOptionListCtrlT<T>::ClickOption(int index) {
-    const std::vector<int> changed = m_model.Click(index);
+    ShowChanges(m_model.Click(index));
+}
+
+// The first changed option is the one acted on, and the one the parent hears of.
+template <class T>
+void CZelGuiOptionListCtrlT<T>::ShowChanges(const std::vector<int>& changed) {
     if (changed.empty()) return;
+    const int index = changed.front();
     for (int option : changed) {
         ShowButtonState(option);
         InvalidateOption(option);
@@ -196,8 +202,7 @@ void CZelGuiOptionListCtrlT<T>::OnKeyDown(UINT key) {
             m_model.MoveCurrentDown();
             break;
         case VK_SPACE:
-            // Space does what a click on the current option's button does.
-            ClickOption(previous);
+            ShowChanges(m_model.ToggleCurrent());
             return;
         default:
             return;

@@ -80,6 +80,7 @@ private:
     void ShowButtonState(int index);
     void UpdateScrollBar();
     void ClickOption(int index);
+    void ShowChanges(const std::vector<int>& changed);
     LRESULT Notify(UINT code, int item, BOOL state, UINT key);
     void OnKeyDown(UINT key);
     void OnVScroll(int request);

@@ -187,7 +187,7 @@ TEST_F(OptionListTest, OnlyTheButtonsOfExistingOptionsCount) {
     EXPECT_TRUE(m_list->Options().At(99).state);
 }
 
-TEST_F(OptionListTest, KeysGoToTheParentFirstAndMoveOrClickTheCurrentOption) {
+TEST_F(OptionListTest, KeysGoToTheParentFirstAndMoveOrToggleTheCurrentCheckOption) {
     struct Step {
         UINT key;
         LRESULT parentAnswer;
@@ -197,10 +197,11 @@ TEST_F(OptionListTest, KeysGoToTheParentFirstAndMoveOrClickTheCurrentOption) {
     const Step steps[] = {
         {VK_UP, 1, kNoOption, {false, false, false}},  // consumed by the parent
         {VK_UP, 0, 0, {false, false, false}},          // from none to the first
-        {VK_SPACE, 0, 0, {true, false, false}},       {VK_DOWN, 0, 1, {true, false, false}},
-        {VK_DOWN, 0, 2, {true, false, false}},        {VK_DOWN, 0, 2, {true, false, false}},
-        {VK_SPACE, 0, 2, {true, false, true}},        {VK_SPACE, 1, 2, {true, false, true}},  // consumed: no toggle
-        {VK_SPACE, 0, 2, {true, false, false}},
+        {VK_SPACE, 0, 0, {false, false, false}},       // a radio option is not toggled
+        {VK_DOWN, 0, 1, {false, false, false}},       {VK_DOWN, 0, 2, {false, false, false}},
+        {VK_DOWN, 0, 2, {false, false, false}},       {VK_SPACE, 0, 2, {false, false, true}},
+        {VK_SPACE, 1, 2, {false, false, true}},  // consumed: no toggle
+        {VK_SPACE, 0, 2, {false, false, false}},
     };
     for (const Step& step : steps) {
         m_dialog.notifications.clear();

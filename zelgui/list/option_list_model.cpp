@@ -39,12 +39,20 @@ std::vector<int> ZelOptionListModel::Click(int index) {
     if (clicked.state) return {};
     clicked.state = true;
     std::vector<int> changed{index};
-    for (ZelOption& other : m_options) {
-        if (!other.radio || !other.state || other.index == index) continue;
-        other.state = false;
-        changed.push_back(other.index);
+    int first = index;
+    while (first > 0 && m_options[static_cast<size_t>(first - 1)].radio) --first;
+    for (int other = first; other < Count() && m_options[static_cast<size_t>(other)].radio; ++other) {
+        ZelOption& option = m_options[static_cast<size_t>(other)];
+        if (other == index || !option.state) continue;
+        option.state = false;
+        changed.push_back(other);
     }
     return changed;
+}
+
+std::vector<int> ZelOptionListModel::ToggleCurrent() {
+    if (!IsIndex(m_current) || m_options[static_cast<size_t>(m_current)].radio) return {};
+    return Click(m_current);
 }
 
 void ZelOptionListModel::MoveCurrentUp() {

@@ -39,10 +39,15 @@ public:
     int IndexOfButtonId(int id) const;
 
     // What the button's click does: a check option toggles; a radio option is
-    // selected and the other radio options lose their selection. Returns the
+    // selected and the selection moves to it from its group, the run of
+    // radio options around it that no check option interrupts. Returns the
     // options whose state changed, the clicked one first; none for a radio
     // option that was already selected.
     std::vector<int> Click(int index);
+
+    // Space acts on the current option when it is a check option; a radio
+    // option is chosen by a click, not toggled. Returns what Click returns.
+    std::vector<int> ToggleCurrent();
 
     int Current() const { return m_current; }
     void MoveCurrentUp();

@@ -38,26 +38,48 @@ TEST(OptionListModelTest, ButtonIdsStartAtOneHundredAndNameOnlyExistingOptions) 
     for (const auto& c : cases) EXPECT_EQ(c.index, model.IndexOfButtonId(c.id)) << c.id;
 }
 
-TEST(OptionListModelTest, ClicksToggleChecksAndMoveTheRadioSelection) {
+TEST(OptionListModelTest, ClicksToggleChecksAndMoveTheRadioSelectionWithinItsGroup) {
     ZelOptionListModel model;
     model.Add(L"radio a", L"", L"", true);
-    model.Add(L"check", L"", L"", false);
     model.Add(L"radio b", L"", L"", true);
+    model.Add(L"check", L"", L"", false);
+    model.Add(L"radio c", L"", L"", true);
     struct Step {
         int clicked;
         std::vector<int> changed;
         std::vector<bool> states;
     };
     const Step steps[] = {
-        {0, {0}, {true, false, false}},        {0, {}, {true, false, false}},  {2, {2, 0}, {false, false, true}},
-        {1, {1}, {false, true, true}},         {1, {1}, {false, false, true}}, {3, {}, {false, false, true}},
-        {kNoOption, {}, {false, false, true}},
+        {0, {0}, {true, false, false, false}},
+        {0, {}, {true, false, false, false}},
+        {1, {1, 0}, {false, true, false, false}},
+        {3, {3}, {false, true, false, true}},  // another group: b keeps its selection
+        {0, {0, 1}, {true, false, false, true}},
+        {2, {2}, {true, false, true, true}},
+        {2, {2}, {true, false, false, true}},
+        {4, {}, {true, false, false, true}},
+        {kNoOption, {}, {true, false, false, true}},
     };
     for (const Step& step : steps) {
         EXPECT_EQ(step.changed, model.Click(step.clicked)) << "click on " << step.clicked;
         for (int i = 0; i < model.Count(); ++i)
             EXPECT_EQ(step.states[i], model.At(i).state) << step.clicked << "/" << i;
     }
+}
+
+TEST(OptionListModelTest, SpaceTogglesACurrentCheckOptionOnly) {
+    ZelOptionListModel model;
+    EXPECT_TRUE(model.ToggleCurrent().empty()) << "no current option";
+    model.Add(L"radio", L"", L"", true);
+    model.Add(L"check", L"", L"", false);
+    model.MoveCurrentUp();
+    EXPECT_TRUE(model.ToggleCurrent().empty()) << "a radio option is not toggled";
+    EXPECT_FALSE(model.At(0).state);
+    model.MoveCurrentDown();
+    EXPECT_EQ(std::vector<int>{1}, model.ToggleCurrent());
+    EXPECT_TRUE(model.At(1).state);
+    EXPECT_EQ(std::vector<int>{1}, model.ToggleCurrent());
+    EXPECT_FALSE(model.At(1).state);
 }
 
 TEST(OptionListModelTest, UpStartsAtTheFirstDownAtTheLastAndBothStopAtTheEnds) {

@@ -31,6 +31,10 @@ void RegisterDirectUICreator(const std::wstring& className, ZelDirectUICreator c
     DirectUICreators()[className] = creator;
 }
 
+bool IsControlClassName(const std::wstring& className) { return ControlCreators().count(className) != 0; }
+
+bool IsDirectUIClassName(const std::wstring& className) { return DirectUICreators().count(className) != 0; }
+
 std::unique_ptr<CZelGuiWnd> CreateXmlControl(const CZelGuiXmlElement& element, HWND parent, UINT idOverride) {
     std::wstring className;
     if (!element.GetAttribute(L"ClassName", className)) return nullptr;

@@ -40,6 +40,10 @@ std::unique_ptr<CZelGuiWnd> CreateControlFromXml(const CZelGuiXmlElement& elemen
 void RegisterControlCreator(const std::wstring& className, ZelControlCreator creator);
 void RegisterDirectUICreator(const std::wstring& className, ZelDirectUICreator creator);
 
+// Whether a layout element of this ClassName makes a control, or a windowless element.
+bool IsControlClassName(const std::wstring& className);
+bool IsDirectUIClassName(const std::wstring& className);
+
 std::unique_ptr<CZelGuiWnd> CreateXmlControl(const CZelGuiXmlElement& element, HWND parent, UINT idOverride);
 // Null when className is not a windowless element's class.
 std::unique_ptr<IZelGuiDirectUI> CreateDirectUI(const std::wstring& className);

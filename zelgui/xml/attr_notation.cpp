@@ -75,4 +75,10 @@ bool ParseColor(const std::wstring& text, ZelDword& colour) {
     return true;
 }
 
+int32_t LayoutCoordinate(int64_t coordinate) {
+    if (coordinate > kFarthestLayoutPixel) return kFarthestLayoutPixel;
+    if (coordinate < -kFarthestLayoutPixel) return -kFarthestLayoutPixel;
+    return static_cast<int32_t>(coordinate);
+}
+
 }  // namespace ZelGui

@@ -58,7 +58,8 @@ int GetRectAttr(CZelGuiXmlObject& reader, ZelRect& rect) {
     int32_t height = 0;
     reader.GetIntAttr(L"Width", width);
     reader.GetIntAttr(L"Height", height);
-    rect = ZelRect{left, top, left + width, top + height};
+    rect = ZelRect{LayoutCoordinate(left), LayoutCoordinate(top), LayoutCoordinate(int64_t{left} + width),
+                   LayoutCoordinate(int64_t{top} + height)};
     return 1;
 }
 

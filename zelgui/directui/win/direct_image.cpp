@@ -25,7 +25,9 @@ void CZelGuiDirectImage::Draw(HDC dc) {
     if (m_image.IsNull()) return;
     const ImageElementPlacement placement{ToLayoutRect(m_rect), m_settings.horizontalCount, m_settings.sourceLeft,
                                           m_settings.sourceTop};
-    for (const ImagePartRequest& part : ImageElementParts(placement, m_image.GetWidth())) {
+    RECT clip{};
+    if (GetClipBox(dc, &clip) == ERROR) return;
+    for (const ImagePartRequest& part : ImageElementParts(placement, m_image.GetWidth(), ToLayoutRect(clip))) {
         DrawImagePart(dc, m_image.GetHandle(), part.x, part.y, part.width, part.height, part.sourceLeft,
                       part.sourceTop);
     }

@@ -18,6 +18,7 @@
 #include "zelgui/directui/win/direct_text.h"
 #include "zelgui/directui/win/register_direct_ui.h"
 #include "zelgui/directui/win/test_canvas.h"
+#include "zelgui/xml/attr_notation.h"
 #include "zelgui/xml/win/app_module.h"
 #include "zelgui/xml/win/global_res.h"
 #include "zelgui/xml/xml_text.h"
@@ -73,7 +74,9 @@ TEST_F(DirectUIXmlTest, ReadsNameAndRectangleWithMissingValuesZero) {
         {R"(<ID_B ClassName="CZelGuiDirectFrame" Width="10"/>)", L"ID_B", {0, 0, 10, 0}},
         {R"(<ID_C ClassName="CZelGuiDirectText" Top="7"/>)", L"ID_C", {0, 7, 0, 7}},
         {R"(<ID_D ClassName="CZelGuiDirectRect" Left="2147483000" Width="2147483000"/>)", L"ID_D",
-         {2147483000, 0, 2147483647, 0}},
+         {kFarthestLayoutPixel, 0, kFarthestLayoutPixel, 0}},
+        {R"(<ID_E ClassName="CZelGuiDirectRect" Left="20" Width="16777216"/>)", L"ID_E",
+         {20, 0, kFarthestLayoutPixel, 0}},
     };
     for (const auto& c : cases) {
         const std::unique_ptr<IZelGuiDirectUI> loaded = Load(c.xml);

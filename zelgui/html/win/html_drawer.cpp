@@ -45,8 +45,10 @@ TextExtent CZelHtmlDrawer::Measure(HDC dc, const ZelHtmlFont& font, const std::w
     const HGDIOBJ previous = handle ? ::SelectObject(dc, handle) : nullptr;
     SIZE size = {};
     ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    TEXTMETRICW metrics = {};
+    ::GetTextMetricsW(dc, &metrics);
     if (previous) ::SelectObject(dc, previous);
-    return {size.cx, size.cy};
+    return {size.cx, size.cy, metrics.tmAscent};
 }
 
 const ZelHtmlDisplayList& CZelHtmlDrawer::Layout(HDC dc, const std::wstring& markup, int wrapWidth) {

@@ -302,5 +302,33 @@ TEST_F(StaticHtmlTest, ALongChineseLineWrapsAtTheControlWidth) {
     EXPECT_EQ(layout.runs[1].rect.left, 0);
 }
 
+// The lowest row with ink inside rect, or -1.
+int LowestInkRow(const Canvas& canvas, const LayoutRect& rect) {
+    for (int y = std::min<int>(rect.bottom, kHeight) - 1; y >= std::max(rect.top, 0); --y) {
+        for (int x = std::max(rect.left, 0); x < std::min<int>(rect.right, kWidth); ++x) {
+            if (canvas.Pixel(x, y) != RGB(255, 255, 255)) return y;
+        }
+    }
+    return -1;
+}
+
+TEST_F(StaticHtmlTest, RunsOfTwoSizesStandOnOneBaseline) {
+    ::SetWindowTextW(Control(), L"<font size=30px>H</font>H");
+    Canvas canvas(kWidth, kHeight);
+    PaintInto(canvas);
+    const ZelHtmlDisplayList& layout = m_control->Drawer().LastLayout();
+    ASSERT_EQ(layout.runs.size(), 2u);
+    const LayoutRect text = m_control->TextRect();
+    LayoutRect big = layout.runs[0].rect, small = layout.runs[1].rect;
+    for (LayoutRect* rect : {&big, &small}) {
+        *rect = {rect->left + text.left, rect->top + text.top, rect->right + text.left, rect->bottom + text.top};
+    }
+    ASSERT_GT(big.Height(), small.Height());
+    const int bigFoot = LowestInkRow(canvas, big);
+    ASSERT_GE(bigFoot, 0);
+    EXPECT_EQ(bigFoot, LowestInkRow(canvas, small)) << "an H has no descender: both stand on the baseline";
+    EXPECT_LT(small.bottom, big.bottom) << "the small run's descent ends above the big one's";
+}
+
 }  // namespace
 }  // namespace ZelGui
