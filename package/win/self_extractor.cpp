@@ -9,7 +9,8 @@
 #include "package/toc.h"
 #include "package/win/mem_stream.h"
 #include "package/win/out_file_stream.h"
-#include "setup/win/folder_tree.h"
+#include "package/win/code_page_text.h"
+#include "package/win/folder_tree.h"
 
 namespace {
 
@@ -22,26 +23,6 @@ std::wstring ModulePath(HMODULE module) {
     wchar_t path[MAX_PATH + 1] = {};
     const DWORD length = GetModuleFileNameW(module, path, MAX_PATH);
     return std::wstring(path, length < MAX_PATH ? length : 0);
-}
-
-// False for bytes that are not text in |codePage| under |flags|.
-bool Widen(const std::string& bytes, UINT codePage, DWORD flags, std::wstring& text) {
-    text.clear();
-    if (bytes.empty()) return true;
-    const int size = static_cast<int>(bytes.size());
-    const int length = MultiByteToWideChar(codePage, flags, bytes.data(), size, nullptr, 0);
-    if (length <= 0) return false;
-    text.assign(length, L'\0');
-    MultiByteToWideChar(codePage, flags, bytes.data(), size, &text[0], length);
-    return true;
-}
-
-// A package made for another code page still installs: its names come out
-// as this system reads those bytes, the same way the setup script's do.
-std::wstring FromThreadCodePage(const std::string& bytes) {
-    std::wstring name;
-    Widen(bytes, CP_THREAD_ACP, 0, name);
-    return name;
 }
 
 using package::ExtractProblem;

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "package/win/code_page_text.h"
 #include "setup/script/script_parser.h"
 #include "setup/win/paths.h"
 
@@ -12,16 +13,6 @@ namespace {
 constexpr long kLargestScript = 16L << 20;
 
 }  // namespace
-
-std::wstring FromThreadCodePage(const std::string& bytes) {
-    if (bytes.empty()) return std::wstring();
-    const int size = static_cast<int>(bytes.size());
-    const int length = MultiByteToWideChar(CP_THREAD_ACP, 0, bytes.data(), size, nullptr, 0);
-    if (length <= 0) return std::wstring();
-    std::wstring text(length, L'\0');
-    MultiByteToWideChar(CP_THREAD_ACP, 0, bytes.data(), size, &text[0], length);
-    return text;
-}
 
 LoadedScript ParseScriptBytes(const std::string& bytes) {
     LoadedScript loaded;

@@ -18,6 +18,3 @@ struct LoadedScript {
 
 LoadedScript ParseScriptBytes(const std::string& bytes);
 LoadedScript LoadInstalledScript(const std::wstring& installFolder);
-
-// Bytes of the thread's ANSI code page as UTF-16.
-std::wstring FromThreadCodePage(const std::string& bytes);

@@ -4,7 +4,7 @@
 #include <objbase.h>
 #include <shlobj.h>
 
-#include "setup/win/folder_tree.h"
+#include "package/win/folder_tree.h"
 #include "setup/win/paths.h"
 
 namespace {

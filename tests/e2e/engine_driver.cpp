@@ -12,7 +12,7 @@
 
 #include "app/win/product_script.h"
 #include "package/win/self_extractor.h"
-#include "setup/win/folder_tree.h"
+#include "package/win/folder_tree.h"
 #include "setup/win/install_engine.h"
 #include "setup/win/uninstall_engine.h"
 

@@ -1,4 +1,4 @@
-#include "setup/win/folder_tree.h"
+#include "package/win/folder_tree.h"
 
 #include <windows.h>
 
