@@ -1,6 +1,7 @@
 // Process-wide state of one run: the modes the command line chose, the
-// restart request the uninstallation raises, and the single-instance mutex.
-// Flags are only ever set during a run, never cleared.
+// restart request the uninstallation raises, the single-instance mutex, and
+// how the run went (which decides its exit code). Flags are only ever set
+// during a run, never cleared.
 #pragma once
 
 struct RunState {
@@ -11,6 +12,13 @@ struct RunState {
     bool restartNeeded = false;
     // The product asks for the restart question after an uninstallation.
     bool offerRestart = false;
+
     // A step failed or was refused; the run still did what it could.
     bool failed = false;
+    // The person ended the run before any work was done.
+    bool cancelled = false;
+    bool anotherInstance = false;
+    bool alreadyInstalled = false;
+    // The product needs a restart that this run did not start.
+    bool restartPending = false;
 };

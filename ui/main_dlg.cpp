@@ -158,6 +158,7 @@ void CMainDlg::OnRun() {
     Show(Control(m_runText), true);
     Show(Control(m_runProgress), true);
     m_engineRunning = true;
+    m_engineRan = true;
     EngineResult result;
     if (m_state.uninstallMode) {
         const UninstallOutcome outcome = Uninstall(*this, m_script);
@@ -212,6 +213,8 @@ bool CMainDlg::UninstallOptionChecked() {
 void CMainDlg::CloseDialog() { ::PostMessageW(m_hWnd, WM_CLOSE, 0, 0); }
 
 void CMainDlg::Close() {
+    // Closed before its run button did anything: the person called it off.
+    if (!m_engineRan) m_state.cancelled = true;
     ::ShowWindow(m_hWnd, SW_HIDE);
     HWND mainWindow = ZelGui::CZelGuiAppModule::Instance().m_mainWnd;
     if (::IsWindow(mainWindow)) ::PostMessageW(mainWindow, WM_CLOSE, 0, 0);

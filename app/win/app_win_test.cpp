@@ -23,13 +23,18 @@ fs::path g_uninstaller;
 
 struct JobLog {
     static std::vector<std::wstring> calls;
-    static void RemoveFolder(const std::wstring& folder) { calls.push_back(L"deldir " + folder); }
+    static bool removes;
+    static bool RemoveFolder(const std::wstring& folder) {
+        calls.push_back(L"deldir " + folder);
+        return removes;
+    }
     static int Reboot() {
         calls.push_back(L"reboot");
         return 1;
     }
 };
 std::vector<std::wstring> JobLog::calls;
+bool JobLog::removes = true;
 const OneShotJobs kRecordingJobs = {JobLog::RemoveFolder, JobLog::Reboot};
 
 struct Evaluated {
@@ -73,6 +78,7 @@ TEST(CommandLineEvaluation, ASecondInstanceStopsSilently) {
     CloseHandle(first);
     EXPECT_FALSE(second.normalRun);
     EXPECT_FALSE(second.state.uninstallMode);
+    EXPECT_TRUE(second.state.anotherInstance);
 }
 
 TEST(CommandLineEvaluation, OneShotJobsRunInOrderWithoutTheMutex) {
@@ -84,6 +90,13 @@ TEST(CommandLineEvaluation, OneShotJobsRunInOrderWithoutTheMutex) {
     EXPECT_EQ(result.state.mutex, nullptr);
     EXPECT_FALSE(result.state.uninstallMode);
     EXPECT_EQ(JobLog::calls, (std::vector<std::wstring>{L"deldir C:\\Program Files\\Zor -auto Tools\\", L"reboot"}));
+    EXPECT_FALSE(result.state.failed);
+
+    JobLog::removes = false;
+    const Evaluated refused = Evaluate(L"/deldir:C:\\Windows");
+    JobLog::removes = true;
+    EXPECT_FALSE(refused.normalRun);
+    EXPECT_TRUE(refused.state.failed);
 }
 
 fs::path MakeTree(const fs::path& root) {
@@ -96,12 +109,12 @@ fs::path MakeTree(const fs::path& root) {
 
 TEST(SelfRemoval, RemovesAFolderAndRefusesTheTemporaryFolderItself) {
     const fs::path tree = MakeTree(fs::temp_directory_path() / "zor removal tree");
-    RemoveFolder(tree.wstring() + L"\\");
+    EXPECT_TRUE(RemoveFolder(tree.wstring() + L"\\"));
     EXPECT_FALSE(fs::exists(tree));
 
     const fs::path marker = fs::temp_directory_path() / "zor_marker.txt";
     std::ofstream(marker) << "stay";
-    RemoveFolder(fs::temp_directory_path().wstring());
+    EXPECT_FALSE(RemoveFolder(fs::temp_directory_path().wstring()));
     EXPECT_TRUE(fs::exists(marker));
 }
 

@@ -9,11 +9,11 @@ namespace {
 // Both jobs may come together (that is how the hand-over starts its copy):
 // the folder goes first, then the restart. No mutex: the uninstaller that
 // started this copy still holds it.
-bool RunOneShotJobs(const CCmdLineParser& parser, const OneShotJobs& jobs) {
+bool RunOneShotJobs(const CCmdLineParser& parser, const OneShotJobs& jobs, RunState& state) {
     bool ran = false;
     std::wstring folder;
     if (parser.GetValue(L"deldir", folder)) {
-        jobs.removeFolder(folder);
+        if (!jobs.removeFolder(folder)) state.failed = true;
         ran = true;
     }
     if (parser.HasSwitch(L"reboot")) {
@@ -28,10 +28,13 @@ bool RunOneShotJobs(const CCmdLineParser& parser, const OneShotJobs& jobs) {
 bool EvaluateCommandLine(const wchar_t* commandLine, RunState& state, const OneShotJobs& jobs) {
     CCmdLineParser parser(false);
     parser.Parse(commandLine);
-    if (RunOneShotJobs(parser, jobs)) return false;
+    if (RunOneShotJobs(parser, jobs, state)) return false;
 
     state.mutex = CreateMutexW(nullptr, FALSE, kMutexName);
-    if (GetLastError() == ERROR_ALREADY_EXISTS) return false;
+    if (GetLastError() == ERROR_ALREADY_EXISTS) {
+        state.anotherInstance = true;
+        return false;
+    }
 
     if (parser.HasSwitch(L"uninstall")) {
         state.uninstallMode = true;

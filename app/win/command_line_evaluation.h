@@ -1,6 +1,7 @@
 // Chooses the run from the command line: the one-shot jobs (/deldir,
 // /reboot) run here and stop the run; otherwise the single-instance mutex
-// is taken and the mode flags are set. A second instance stops silently.
+// is taken and the mode flags are set. A second instance stops silently;
+// both record their outcome for the exit code.
 #pragma once
 
 #include <string>
@@ -11,7 +12,8 @@
 constexpr wchar_t kMutexName[] = L"ZorSetup Mutex";
 
 struct OneShotJobs {
-    void (*removeFolder)(const std::wstring& folder);
+    // True when the folder is gone.
+    bool (*removeFolder)(const std::wstring& folder);
     RebootFunction reboot;
 };
 

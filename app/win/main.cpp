@@ -1,9 +1,11 @@
 // Entry point of the setup program. The same executable is the installer
 // (with its package), the uninstaller and the folder-removal job; the run
-// is chosen by the command line. Every run ends with exit code 0.
+// is chosen by the command line. The exit code tells a deployment tool how
+// the run went (app/exit_code.h).
 #include <windows.h>
 #include <commctrl.h>
 
+#include "app/exit_code.h"
 #include "app/run_state.h"
 #include "app/win/command_line_evaluation.h"
 #include "app/win/normal_run.h"
@@ -50,5 +52,5 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     if (state.mutex) CloseHandle(state.mutex);
     ZelGui::CZelGuiGlobalRes::Instance().FreeGlobalResources();
     module.Term();
-    return 0;
+    return ExitCodeOf(state);
 }

@@ -24,20 +24,24 @@ constexpr UINT kMainDialogLayoutId = 130;
 
 // True when the installation may go on. The package is checked first: the
 // other checks look for what its script names.
-bool PassesStartupChecks(CSelfExtractor& reader, LoadedScript& script) {
+bool PassesStartupChecks(CSelfExtractor& reader, LoadedScript& script, RunState& state) {
     // Mend: an empty package, or one whose script cannot be read, would only
     // fail once the user had pressed install; it is damaged from the start.
     if (!LoadPackageScript(reader, script)) {
+        state.failed = true;
         ui::Prompt(ui::DamagedPackageText(), nullptr, false);
         return false;
     }
     UseProductTexts(script);
     const script::Profile& profile = script.model.profile;
     if (startup::IsProductInstalled(profile.installedKey)) {
+        state.alreadyInstalled = true;
         ui::Prompt(ui::Texts().Get("already-installed"), nullptr, false);
         return false;
     }
     if (startup::IsUninstallUnfinished(profile.pendingDriver)) {
+        // Not installed, whatever the answer: the installation has to wait for the restart.
+        state.failed = true;
         if (ui::Prompt(ui::Texts().Get("unfinished-uninstall"), nullptr, true) == ui::kPromptOk) Reboot();
         return false;
     }
@@ -68,7 +72,7 @@ void NormalRun(RunState& state, CSelfExtractor& reader) {
     if (state.uninstallMode) {
         script = LoadInstalledScript(ParentFolder(ProgramPath()));
         UseProductTexts(script);
-    } else if (!PassesStartupChecks(reader, script)) {
+    } else if (!PassesStartupChecks(reader, script, state)) {
         return;
     }
     state.offerRestart = script.model.profile.restart;
@@ -77,7 +81,10 @@ void NormalRun(RunState& state, CSelfExtractor& reader) {
     ZelGui::CHideWnd hideWnd([&](HWND window) { CreateMainDialog(window, dialog, state.hiddenMode); });
     ZelGui::CZelGuiAppModule& module = ZelGui::CZelGuiAppModule::Instance();
     module.m_mainWnd = hideWnd.CreateFromLayout();
-    if (!module.m_mainWnd) return;
+    if (!module.m_mainWnd) {
+        state.failed = true;
+        return;
+    }
 
     ZelGui::CMessageLoop loop;
     module.AddMessageLoop(&loop);
@@ -86,9 +93,10 @@ void NormalRun(RunState& state, CSelfExtractor& reader) {
     if (IsWindow(dialog.m_hWnd)) DestroyWindow(dialog.m_hWnd);
 }
 
-void EndOfRun(const RunState& state) {
+void EndOfRun(RunState& state) {
     if (!state.uninstallMode || !state.restartNeeded) return;
     const bool reboot =
         state.offerRestart && ui::Prompt(ui::Texts().Get("restart-after-uninstall"), nullptr, true) == ui::kPromptOk;
+    if (state.offerRestart && !reboot) state.restartPending = true;
     HandOverToUninstallerCopy(ParentFolder(ProgramPath()), reboot);
 }

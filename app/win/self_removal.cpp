@@ -34,14 +34,15 @@ void StartWithoutWaiting(const std::wstring& program, std::wstring commandLine) 
 
 }  // namespace
 
-void RemoveFolder(const std::wstring& folder) {
+bool RemoveFolder(const std::wstring& folder) {
     // A bad /deldir value must never take a system folder with it.
-    if (IsProtectedFolder(folder)) return;
+    if (IsProtectedFolder(folder)) return false;
     for (int pass = 0; pass < kMaxPasses && Exists(folder); ++pass) {
         RecursiveDelete(folder, nullptr, nullptr);
-        if (!Exists(folder)) return;
+        if (!Exists(folder)) return true;
         Sleep(kPassDelayMs);
     }
+    return !Exists(folder);
 }
 
 void HandOverToUninstallerCopy(const std::wstring& installFolder, bool reboot) {

@@ -7,8 +7,8 @@
 #include <string>
 
 // Up to ten deletion passes, 30 ms apart, while the folder exists. A drive
-// root or a system folder is never touched.
-void RemoveFolder(const std::wstring& folder);
+// root or a system folder is never touched. True when the folder is gone.
+bool RemoveFolder(const std::wstring& folder);
 
 // Copies "zoruninstall.exe" from |installFolder| (ending in "\") into the
 // temporary folder and starts it with /deldir (and /reboot), without waiting.

@@ -25,6 +25,9 @@ from_console() { iconv -f GBK -t UTF-8 | tr -d '\r'; }
 reg_value() { wine reg query "$1" /v "$2" 2>/dev/null | from_console | sed -n "s/^ *$2 *REG_SZ *//p"; }
 listed() { wine uninstaller --list 2>/dev/null | from_console | grep -qF "$name"; }
 has_key() { wine reg query "$1" >/dev/null 2>&1; }
+# EXPECTED STATUS: the host sees a Windows exit code through a Unix exit
+# status, which keeps only its low byte (1603 arrives as 67).
+exit_code_is() { [ "$2" = $(( $1 % 256 )) ]; }
 poll() { # TRIES COMMAND...: retries every 0.25 s
   local tries=$1 _
   shift
