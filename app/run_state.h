@@ -9,6 +9,8 @@ struct RunState {
     bool uninstallMode = false;
     bool automaticMode = false;
     bool hiddenMode = false;
+    // No window and no prompt at all; every question takes its safe answer.
+    bool silentMode = false;
     bool restartNeeded = false;
     // The product asks for the restart question after an uninstallation.
     bool offerRestart = false;

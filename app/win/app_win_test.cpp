@@ -52,14 +52,16 @@ Evaluated Evaluate(const std::wstring& tail) {
 TEST(CommandLineEvaluation, ModesAndTheirPrecedence) {
     struct Case {
         const wchar_t* tail;
-        bool uninstall, automatic, hidden;
+        bool uninstall, automatic, hidden, silent;
     };
     const Case cases[] = {
-        {L"", false, false, false},
-        {L"/uninstall /auto", true, false, false},
-        {L"/UNINSTALL", true, false, false},
-        {L"-auto /hide", false, true, false},
-        {L"/hide", false, true, true},
+        {L"", false, false, false, false},
+        {L"/uninstall /auto", true, false, false, false},
+        {L"/UNINSTALL", true, false, false, false},
+        {L"-auto /hide", false, true, false, false},
+        {L"/hide", false, true, true, false},
+        {L"/auto /silent", false, true, true, true},
+        {L"/uninstall /SILENT", true, true, true, true},
     };
     for (const Case& c : cases) {
         const Evaluated result = Evaluate(c.tail);
@@ -68,6 +70,7 @@ TEST(CommandLineEvaluation, ModesAndTheirPrecedence) {
         EXPECT_EQ(result.state.uninstallMode, c.uninstall) << c.tail;
         EXPECT_EQ(result.state.automaticMode, c.automatic) << c.tail;
         EXPECT_EQ(result.state.hiddenMode, c.hidden) << c.tail;
+        EXPECT_EQ(result.state.silentMode, c.silent) << c.tail;
         EXPECT_FALSE(result.state.restartNeeded) << c.tail;
     }
 }

@@ -44,5 +44,11 @@ bool EvaluateCommandLine(const wchar_t* commandLine, RunState& state, const OneS
         state.hiddenMode = true;
         state.automaticMode = true;
     }
+    // Added on top of the modes above, so that an uninstallation can be silent too.
+    if (parser.HasSwitch(L"silent")) {
+        state.silentMode = true;
+        state.hiddenMode = true;
+        state.automaticMode = true;
+    }
     return true;
 }

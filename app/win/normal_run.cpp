@@ -22,27 +22,29 @@ namespace {
 
 constexpr UINT kMainDialogLayoutId = 130;
 
+PromptFunction PromptOf(const RunState& state) { return state.silentMode ? ui::AnswerSilently : ui::Prompt; }
+
 // True when the installation may go on. The package is checked first: the
 // other checks look for what its script names.
-bool PassesStartupChecks(CSelfExtractor& reader, LoadedScript& script, RunState& state) {
+bool PassesStartupChecks(CSelfExtractor& reader, LoadedScript& script, RunState& state, PromptFunction prompt) {
     // Mend: an empty package, or one whose script cannot be read, would only
     // fail once the user had pressed install; it is damaged from the start.
     if (!LoadPackageScript(reader, script)) {
         state.failed = true;
-        ui::Prompt(ui::DamagedPackageText(), nullptr, false);
+        prompt(ui::DamagedPackageText(), nullptr, false);
         return false;
     }
     UseProductTexts(script);
     const script::Profile& profile = script.model.profile;
     if (startup::IsProductInstalled(profile.installedKey)) {
         state.alreadyInstalled = true;
-        ui::Prompt(ui::Texts().Get("already-installed"), nullptr, false);
+        prompt(ui::Texts().Get("already-installed"), nullptr, false);
         return false;
     }
     if (startup::IsUninstallUnfinished(profile.pendingDriver)) {
         // Not installed, whatever the answer: the installation has to wait for the restart.
         state.failed = true;
-        if (ui::Prompt(ui::Texts().Get("unfinished-uninstall"), nullptr, true) == ui::kPromptOk) Reboot();
+        if (prompt(ui::Texts().Get("unfinished-uninstall"), nullptr, true) == ui::kPromptOk) Reboot();
         return false;
     }
     return true;
@@ -72,12 +74,12 @@ void NormalRun(RunState& state, CSelfExtractor& reader) {
     if (state.uninstallMode) {
         script = LoadInstalledScript(ParentFolder(ProgramPath()));
         UseProductTexts(script);
-    } else if (!PassesStartupChecks(reader, script, state)) {
+    } else if (!PassesStartupChecks(reader, script, state, PromptOf(state))) {
         return;
     }
     state.offerRestart = script.model.profile.restart;
 
-    CMainDlg dialog(state, reader, script, ui::Prompt);
+    CMainDlg dialog(state, reader, script, PromptOf(state));
     ZelGui::CHideWnd hideWnd([&](HWND window) { CreateMainDialog(window, dialog, state.hiddenMode); });
     ZelGui::CZelGuiAppModule& module = ZelGui::CZelGuiAppModule::Instance();
     module.m_mainWnd = hideWnd.CreateFromLayout();
@@ -96,7 +98,7 @@ void NormalRun(RunState& state, CSelfExtractor& reader) {
 void EndOfRun(RunState& state) {
     if (!state.uninstallMode || !state.restartNeeded) return;
     const bool reboot =
-        state.offerRestart && ui::Prompt(ui::Texts().Get("restart-after-uninstall"), nullptr, true) == ui::kPromptOk;
+        state.offerRestart && PromptOf(state)(ui::Texts().Get("restart-after-uninstall"), nullptr, true) == ui::kPromptOk;
     if (state.offerRestart && !reboot) state.restartPending = true;
     HandOverToUninstallerCopy(ParentFolder(ProgramPath()), reboot);
 }
