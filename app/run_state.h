@@ -4,6 +4,8 @@
 // during a run, never cleared.
 #pragma once
 
+#include <string>
+
 struct RunState {
     void* mutex = nullptr;  // HANDLE of "ZorSetup Mutex"; empty after a one-shot run
     bool uninstallMode = false;
@@ -11,6 +13,9 @@ struct RunState {
     bool hiddenMode = false;
     // No window and no prompt at all; every question takes its safe answer.
     bool silentMode = false;
+    // The installation folder the command line chose (/dir:), as written;
+    // empty for the product's own default.
+    std::wstring installFolder;
     bool restartNeeded = false;
     // The product asks for the restart question after an uninstallation.
     bool offerRestart = false;

@@ -91,9 +91,11 @@ void CMainDlg::Initialise() {
     if (productPart != std::wstring::npos) AppendPath(m_installFolder, folder.substr(0, productPart + 1));
     if (!m_script.model.hasProfile) ::SetWindowTextW(Control(m_pathText), m_installFolder.c_str());
     AppendPath(m_installFolder, folder.substr(productPart + 1));
-    if (m_script.model.hasProfile) {
+    if (m_script.model.hasProfile) ShowProductTexts();
+    // The command line's folder takes the product itself, without its folder name added.
+    if (!m_state.installFolder.empty()) m_installFolder = m_state.installFolder;
+    if (m_script.model.hasProfile || !m_state.installFolder.empty()) {
         ::SetWindowTextW(Control(m_pathText), m_installFolder.c_str());
-        ShowProductTexts();
     }
     Show(Control(m_runText), false);
     Show(Control(m_runProgress), false);

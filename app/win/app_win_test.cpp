@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/win/command_line_evaluation.h"
+#include "app/win/install_folder_switch.h"
 #include "app/win/self_removal.h"
 #include "app/win/startup_checks.h"
 
@@ -71,7 +72,16 @@ TEST(CommandLineEvaluation, ModesAndTheirPrecedence) {
         EXPECT_EQ(result.state.automaticMode, c.automatic) << c.tail;
         EXPECT_EQ(result.state.hiddenMode, c.hidden) << c.tail;
         EXPECT_EQ(result.state.silentMode, c.silent) << c.tail;
+        EXPECT_TRUE(result.state.installFolder.empty()) << c.tail;
         EXPECT_FALSE(result.state.restartNeeded) << c.tail;
+    }
+}
+
+// Taken as written: the folder guard judges it once the product is known.
+TEST(CommandLineEvaluation, TheFolderSwitchInEveryMode) {
+    for (const wchar_t* mode : {L"", L"/silent ", L"/uninstall "}) {
+        const Evaluated result = Evaluate(std::wstring(mode) + L"/dir:\"D:\\My Apps\\Zor -auto\"");
+        EXPECT_EQ(result.state.installFolder, L"D:\\My Apps\\Zor -auto") << mode;
     }
 }
 
@@ -119,6 +129,31 @@ TEST(SelfRemoval, RemovesAFolderAndRefusesTheTemporaryFolderItself) {
     std::ofstream(marker) << "stay";
     EXPECT_FALSE(RemoveFolder(fs::temp_directory_path().wstring()));
     EXPECT_TRUE(fs::exists(marker));
+}
+
+TEST(InstallFolderSwitch, OnlyAnAbsoluteFolderTheGuardAllows) {
+    const fs::path file = fs::temp_directory_path() / "zor_not_a_folder.txt";
+    std::ofstream(file) << "x";
+    wchar_t windows[MAX_PATH] = {};
+    GetWindowsDirectoryW(windows, MAX_PATH);
+    struct Case {
+        std::wstring value, accepted;
+    };
+    const Case cases[] = {
+        {L"C:\\Apps\\Here", L"C:\\Apps\\Here"},
+        {L"  \"C:\\Apps\\Here\\\"", L"C:\\Apps\\Here"},
+        {L"C:\\Apps\\Old\\..\\Here", L"C:\\Apps\\Here"},
+        {L"Apps\\Here", L""},
+        {L"\\Apps", L""},
+        {L"C:Apps", L""},
+        {L"C:\\", L""},
+        {L"C:\\Apps\\*", L""},
+        {L"\\\\.\\C:\\Apps", L""},
+        {windows, L""},
+        {std::wstring(windows) + L"\\System32\\..", L""},
+        {file.wstring(), L""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(InstallFolderFromSwitch(c.value), c.accepted) << c.value;
 }
 
 TEST(StartupChecks, TheProductKeyMeansInstalled) {

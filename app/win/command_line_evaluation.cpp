@@ -50,5 +50,6 @@ bool EvaluateCommandLine(const wchar_t* commandLine, RunState& state, const OneS
         state.hiddenMode = true;
         state.automaticMode = true;
     }
+    parser.GetValue(L"dir", state.installFolder);
     return true;
 }

@@ -4,6 +4,7 @@
 
 #include <tinyxml.h>
 
+#include "app/win/install_folder_switch.h"
 #include "app/win/product_script.h"
 #include "app/win/reboot.h"
 #include "app/win/self_removal.h"
@@ -50,6 +51,21 @@ bool PassesStartupChecks(CSelfExtractor& reader, LoadedScript& script, RunState&
     return true;
 }
 
+// A folder the command line names is taken only through the folder guard;
+// a refused one ends the run before anything is written.
+bool AcceptsChosenFolder(RunState& state, PromptFunction prompt) {
+    if (state.installFolder.empty()) return true;
+    const std::wstring accepted = InstallFolderFromSwitch(state.installFolder);
+    if (accepted.empty()) {
+        state.failed = true;
+        prompt(ui::FillPlaceholder(ui::Texts().Get("folder-refused"), L"{folder}", state.installFolder), nullptr,
+               false);
+        return false;
+    }
+    state.installFolder = accepted;
+    return true;
+}
+
 // Made by the hidden window as it is created. Without a dialog nothing could
 // ever end the message loop, so the hidden window closes at once.
 void CreateMainDialog(HWND hideWnd, CMainDlg& dialog, bool hidden) {
@@ -74,7 +90,7 @@ void NormalRun(RunState& state, CSelfExtractor& reader) {
     if (state.uninstallMode) {
         script = LoadInstalledScript(ParentFolder(ProgramPath()));
         UseProductTexts(script);
-    } else if (!PassesStartupChecks(reader, script, state, PromptOf(state))) {
+    } else if (!PassesStartupChecks(reader, script, state, PromptOf(state)) || !AcceptsChosenFolder(state, PromptOf(state))) {
         return;
     }
     state.offerRestart = script.model.profile.restart;

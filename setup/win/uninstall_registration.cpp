@@ -17,6 +17,8 @@ void WriteUninstallRegistration(const script::SetupScript& script, const std::ws
     SetStringValue(key, L"Publisher", *product.publisher);
     // Quoted, so that a folder with spaces can never start another program.
     SetStringValue(key, L"UninstallString", L"\"" + uninstaller + L"\" /uninstall");
+    // What a deployment tool runs to remove the product without a person.
+    SetStringValue(key, L"QuietUninstallString", L"\"" + uninstaller + L"\" /uninstall /silent");
     if (!script.profile.version.empty()) SetStringValue(key, L"DisplayVersion", script.profile.version);
     SetStringValue(key, L"InstallLocation", installFolder);
     SetDwordValue(key, L"EstimatedSize", static_cast<DWORD>((installedBytes + 1023) / 1024));

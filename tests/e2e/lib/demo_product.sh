@@ -58,6 +58,9 @@ check_product_installed() {
   [ "$(reg_value "$registration" HelpLink)" = "https://www.example.com/korvane/" ] || fail "HelpLink"
   [ "$(reg_value "$registration" Publisher)" = "Velmora" ] || fail "Publisher"
   [ "$(reg_value "$registration" UninstallString)" = "\"$folder\\zoruninstall.exe\" /uninstall" ] || fail "UninstallString"
+  [ "$(reg_value "$registration" QuietUninstallString)" = "\"$folder\\zoruninstall.exe\" /uninstall /silent" ] ||
+    fail "QuietUninstallString"
+  [ "$(reg_value "$registration" InstallLocation)" = "$folder" ] || fail "InstallLocation"
   [ "$(reg_value "$run_key" zortray)" = "\"$folder\\zortray.exe\"" ] || fail "the Run value"
   listed || fail "not in the list of installed programs"
   eventually has_key "$product_key" || fail "zorcore -installproduct left no product key"
