@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/win/command_line_evaluation.h"
-#include "app/win/install_folder_switch.h"
+#include "app/win/path_switches.h"
 #include "app/win/self_removal.h"
 #include "app/win/startup_checks.h"
 

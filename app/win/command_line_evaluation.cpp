@@ -3,6 +3,9 @@
 #include <windows.h>
 
 #include "app/cmd_line_parser.h"
+#include "app/win/log_file.h"
+#include "app/win/path_switches.h"
+#include "setup/run_log.h"
 
 namespace {
 
@@ -13,7 +16,9 @@ bool RunOneShotJobs(const CCmdLineParser& parser, const OneShotJobs& jobs, RunSt
     bool ran = false;
     std::wstring folder;
     if (parser.GetValue(L"deldir", folder)) {
-        if (!jobs.removeFolder(folder)) state.failed = true;
+        const bool removed = jobs.removeFolder(folder);
+        LogStep(L"remove folder " + folder + (removed ? L": removed" : L": refused or not removed"));
+        if (!removed) state.failed = true;
         ran = true;
     }
     if (parser.HasSwitch(L"reboot")) {
@@ -23,15 +28,27 @@ bool RunOneShotJobs(const CCmdLineParser& parser, const OneShotJobs& jobs, RunSt
     return ran;
 }
 
+// A log file that cannot be made leaves the run without a log, never
+// without its installation.
+void StartLog(const CCmdLineParser& parser) {
+    std::wstring value;
+    if (!parser.GetValue(L"log", value)) return;
+    const std::wstring file = LogFileFromSwitch(value);
+    if (!file.empty()) StartLogFile(file);
+}
+
 }  // namespace
 
 bool EvaluateCommandLine(const wchar_t* commandLine, RunState& state, const OneShotJobs& jobs) {
     CCmdLineParser parser(false);
     parser.Parse(commandLine);
+    StartLog(parser);
+    LogStep(std::wstring(L"command line: ") + commandLine);
     if (RunOneShotJobs(parser, jobs, state)) return false;
 
     state.mutex = CreateMutexW(nullptr, FALSE, kMutexName);
     if (GetLastError() == ERROR_ALREADY_EXISTS) {
+        LogStep(L"another instance is running");
         state.anotherInstance = true;
         return false;
     }

@@ -8,10 +8,12 @@
 #include "app/exit_code.h"
 #include "app/run_state.h"
 #include "app/win/command_line_evaluation.h"
+#include "app/win/log_file.h"
 #include "app/win/normal_run.h"
 #include "app/win/reboot.h"
 #include "app/win/self_removal.h"
 #include "package/win/self_extractor.h"
+#include "setup/run_log.h"
 #include "zelgui/skin_controls.h"
 #include "zelgui/xml/win/app_module.h"
 #include "zelgui/xml/win/global_res.h"
@@ -52,5 +54,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     if (state.mutex) CloseHandle(state.mutex);
     ZelGui::CZelGuiGlobalRes::Instance().FreeGlobalResources();
     module.Term();
-    return ExitCodeOf(state);
+    const int exitCode = ExitCodeOf(state);
+    LogResult(L"exit code", exitCode);
+    StopLogFile();
+    return exitCode;
 }

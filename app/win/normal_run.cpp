@@ -4,11 +4,12 @@
 
 #include <tinyxml.h>
 
-#include "app/win/install_folder_switch.h"
+#include "app/win/path_switches.h"
 #include "app/win/product_script.h"
 #include "app/win/reboot.h"
 #include "app/win/self_removal.h"
 #include "app/win/startup_checks.h"
+#include "setup/run_log.h"
 #include "setup/win/paths.h"
 #include "ui/damaged_package_text.h"
 #include "ui/main_dlg.h"
@@ -23,7 +24,17 @@ namespace {
 
 constexpr UINT kMainDialogLayoutId = 130;
 
-PromptFunction PromptOf(const RunState& state) { return state.silentMode ? ui::AnswerSilently : ui::Prompt; }
+// Every prompt and its answer go into the run's log.
+template <PromptFunction show>
+int LoggedPrompt(const std::wstring& text, HWND owner, bool twoButtons) {
+    const int answer = show(text, owner, twoButtons);
+    LogResult(L"prompt \"" + text + L"\" answered", answer);
+    return answer;
+}
+
+PromptFunction PromptOf(const RunState& state) {
+    return state.silentMode ? LoggedPrompt<ui::AnswerSilently> : LoggedPrompt<ui::Prompt>;
+}
 
 // True when the installation may go on. The package is checked first: the
 // other checks look for what its script names.
@@ -31,19 +42,23 @@ bool PassesStartupChecks(CSelfExtractor& reader, LoadedScript& script, RunState&
     // Mend: an empty package, or one whose script cannot be read, would only
     // fail once the user had pressed install; it is damaged from the start.
     if (!LoadPackageScript(reader, script)) {
+        LogStep(L"package: damaged, empty or without its setup script");
         state.failed = true;
         prompt(ui::DamagedPackageText(), nullptr, false);
         return false;
     }
     UseProductTexts(script);
+    LogStep(L"package: " + std::to_wstring(reader.EntryCount()) + L" entries");
     const script::Profile& profile = script.model.profile;
     if (startup::IsProductInstalled(profile.installedKey)) {
+        LogStep(L"already installed: " + profile.installedKey);
         state.alreadyInstalled = true;
         prompt(ui::Texts().Get("already-installed"), nullptr, false);
         return false;
     }
     if (startup::IsUninstallUnfinished(profile.pendingDriver)) {
         // Not installed, whatever the answer: the installation has to wait for the restart.
+        LogStep(L"an earlier uninstallation waits for a restart: " + profile.pendingDriver);
         state.failed = true;
         if (prompt(ui::Texts().Get("unfinished-uninstall"), nullptr, true) == ui::kPromptOk) Reboot();
         return false;
@@ -57,6 +72,7 @@ bool AcceptsChosenFolder(RunState& state, PromptFunction prompt) {
     if (state.installFolder.empty()) return true;
     const std::wstring accepted = InstallFolderFromSwitch(state.installFolder);
     if (accepted.empty()) {
+        LogStep(L"installation folder refused: " + state.installFolder);
         state.failed = true;
         prompt(ui::FillPlaceholder(ui::Texts().Get("folder-refused"), L"{folder}", state.installFolder), nullptr,
                false);

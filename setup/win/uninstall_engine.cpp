@@ -2,6 +2,7 @@
 
 #include <shlobj.h>
 
+#include "setup/run_log.h"
 #include "setup/win/action_executors.h"
 #include "setup/win/message_pump.h"
 #include "setup/win/profile_paths.h"
@@ -37,7 +38,7 @@ void RemoveShortcuts(const std::vector<script::ScriptLink>& links, int folderId,
         const std::wstring shortcut = folder + L"\\" + link.name;
         if (GetFileAttributesW(shortcut.c_str()) == INVALID_FILE_ATTRIBUTES) continue;
         SetFileAttributesW(shortcut.c_str(), FILE_ATTRIBUTE_NORMAL);
-        DeleteFileW(shortcut.c_str());
+        LogResult(L"remove shortcut " + shortcut, DeleteFileW(shortcut.c_str()) ? ERROR_SUCCESS : GetLastError());
         const size_t separator = link.name.rfind(L'\\');
         if (separator != std::wstring::npos) RemoveDirectoryW((folder + L"\\" + link.name.substr(0, separator)).c_str());
     }
@@ -53,6 +54,7 @@ void RemoveProductFiles(const script::Profile& profile, bool optionChecked) {
 
 UninstallOutcome Uninstall(IEngineHost& host, const LoadedScript& script) {
     const std::wstring installFolder = host.InstallFolder();
+    LogStep(L"uninstall from " + installFolder);
     HWND owner = host.Window();
     UninstallOutcome outcome;
     StepProgress progress{host};
@@ -72,9 +74,11 @@ UninstallOutcome Uninstall(IEngineHost& host, const LoadedScript& script) {
             RemoveProductFiles(model.profile, host.UninstallOptionChecked());
             // An uninstaller copied into a system folder must not empty it.
             if (!IsProtectedFolder(installFolder)) RecursiveDelete(installFolder, StepCallback, &progress);
+            LogStep(L"installation folder emptied; the rest goes after this program ends");
             outcome.filesRemoved = true;
         }
     }
+    if (!script.present) LogStep(L"no setup script in the installation folder: nothing removed");
     outcome.result = script.present && !script.refused ? EngineResult::kSucceeded : EngineResult::kFailed;
     host.CloseDialog();
     return outcome;

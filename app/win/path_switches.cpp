@@ -1,4 +1,4 @@
-#include "app/win/install_folder_switch.h"
+#include "app/win/path_switches.h"
 
 #include <windows.h>
 
@@ -28,14 +28,30 @@ std::wstring FullPath(const std::wstring& path) {
     return full;
 }
 
+// Absolute, without wildcards, fully resolved; empty otherwise.
+std::wstring ValidPath(const std::wstring& value) {
+    const std::wstring clean = CleanUpPath(value);
+    if (!IsAbsolute(clean) || clean.find_first_of(L"*?\"<>|") != std::wstring::npos) return {};
+    return FullPath(clean);
+}
+
+bool IsFolder(const std::wstring& path) {
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool Exists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
 }  // namespace
 
 std::wstring InstallFolderFromSwitch(const std::wstring& value) {
-    const std::wstring clean = CleanUpPath(value);
-    if (!IsAbsolute(clean) || clean.find_first_of(L"*?\"<>|") != std::wstring::npos) return {};
-    const std::wstring full = FullPath(clean);
+    const std::wstring full = ValidPath(value);
     if (full.empty() || IsProtectedFolder(full)) return {};
-    const DWORD attributes = GetFileAttributesW(full.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY)) return {};
+    if (Exists(full) && !IsFolder(full)) return {};
     return full;
+}
+
+std::wstring LogFileFromSwitch(const std::wstring& value) {
+    const std::wstring full = ValidPath(value);
+    return full.empty() || IsFolder(full) ? std::wstring() : full;
 }
