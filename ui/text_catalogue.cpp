@@ -19,6 +19,8 @@ const TextRow kTexts[] = {
     {"damaged-package", L"安装包已损坏,请重新下载", L"The setup package is damaged. Please download it again."},
     {"install-failed", L"安装失败，您没有权限操作安装目录，请重启系统后再试",
      L"The installation failed: the installation folder cannot be written. Restart Windows and try again."},
+    {"file-not-written", L"安装失败，无法写入文件：{file}。请关闭正在使用它的程序后再试。",
+     L"The installation failed: {file} could not be written. Close any program that uses it and try again."},
     {"licence-not-accepted", L"您没有同意用户许可协议，安装不能继续",
      L"You have not accepted the licence agreement, so the installation cannot go on."},
     {"restart-after-uninstall", L"卸载需要重新启动您的计算机，是否立即重启？",

@@ -59,6 +59,13 @@ void CreateShortcuts(const std::vector<script::ScriptLink>& links, int folderId,
     }
 }
 
+// Names the file when one is known: "no permission" was the only text once,
+// also when another program held the file.
+std::wstring FailureText(const std::wstring& installFolder, const std::wstring& unwrittenEntry) {
+    if (unwrittenEntry.empty()) return ui::Texts().Get("install-failed");
+    return ui::FillPlaceholder(ui::Texts().Get("file-not-written"), L"{file}", installFolder + L"\\" + unwrittenEntry);
+}
+
 uint64_t PackageBytes(const CSelfExtractor& reader) {
     uint64_t bytes = 0;
     for (uint32_t k = 0; k < reader.EntryCount(); ++k) bytes += reader.Entry(k).unpackedSize;
@@ -90,7 +97,7 @@ EngineResult Install(IEngineHost& host, CSelfExtractor& reader, const LoadedScri
     if (extracted && script.present) {
         RunPostInstallSteps(script.model, installFolder, host.Window(), hiddenMode, PackageBytes(reader));
     } else if (!extracted) {
-        prompt(ui::Texts().Get("install-failed"), host.Window(), false);
+        prompt(FailureText(installFolder, progress.firstUnwritten), host.Window(), false);
     }
     host.CloseDialog();
     return extracted && script.present && !script.refused ? EngineResult::kSucceeded : EngineResult::kFailed;
