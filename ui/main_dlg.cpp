@@ -1,6 +1,7 @@
 #include "ui/main_dlg.h"
 
 #include <commctrl.h>
+#include <ole2.h>
 #include <shellapi.h>
 #include <shlobj.h>
 #include <shlwapi.h>
@@ -27,8 +28,7 @@ void Show(HWND window, bool visible) {
     if (window) ::ShowWindow(window, visible ? SW_SHOW : SW_HIDE);
 }
 
-// The folder the user picks, after the standard clean-up; empty when cancelled.
-std::wstring BrowseForFolder(HWND owner) {
+std::wstring ShowFolderBrowser(HWND owner) {
     BROWSEINFOW browse = {};
     browse.hwndOwner = owner;
     const std::wstring title = ui::Texts().Get("choose-folder");
@@ -40,6 +40,16 @@ std::wstring BrowseForFolder(HWND owner) {
     const bool hasPath = SHGetPathFromIDListW(chosen, path) != FALSE;
     CoTaskMemFree(chosen);
     return hasPath ? CleanUpPath(path) : std::wstring();
+}
+
+// The folder the user picks, after the standard clean-up; empty when cancelled.
+// Mend: the new-style browser needs OLE on the calling thread (it uses drag
+// and drop and the autocompletion of its edit box); it was called without.
+std::wstring BrowseForFolder(HWND owner) {
+    const bool oleStarted = SUCCEEDED(OleInitialize(nullptr));
+    const std::wstring chosen = ShowFolderBrowser(owner);
+    if (oleStarted) OleUninitialize();
+    return chosen;
 }
 
 }  // namespace
