@@ -19,6 +19,9 @@ struct RunState {
     bool restartNeeded = false;
     // The product asks for the restart question after an uninstallation.
     bool offerRestart = false;
+    // Uninstallation: the installation folder sits in the maker's folder that
+    // the installation made, which goes too when it is left empty.
+    bool ownsMakerFolder = false;
 
     // A step failed or was refused; the run still did what it could.
     bool failed = false;

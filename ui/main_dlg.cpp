@@ -22,7 +22,6 @@ constexpr WORD kLicenceCommand = 1001;
 constexpr WORD kPathCommand = 1002;
 constexpr UINT kFolderBrowserFlags = 0x53;
 constexpr int kProgressPerStep = 10;
-constexpr wchar_t kLicenceName[] = L"readme.txt";
 
 void Show(HWND window, bool visible) {
     if (window) ::ShowWindow(window, visible ? SW_SHOW : SW_HIDE);

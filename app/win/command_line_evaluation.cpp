@@ -14,10 +14,13 @@ namespace {
 // started this copy still holds it.
 bool RunOneShotJobs(const CCmdLineParser& parser, const OneShotJobs& jobs, RunState& state) {
     bool ran = false;
-    std::wstring folder;
-    if (parser.GetValue(L"deldir", folder)) {
-        const bool removed = jobs.removeFolder(folder);
-        LogStep(L"remove folder " + folder + (removed ? L": removed" : L": refused or not removed"));
+    FolderRemovalJob job;
+    if (parser.GetValue(L"deldir", job.folder)) {
+        std::wstring processId;
+        if (parser.GetValue(L"waitpid", processId)) job.waitForProcess = wcstoul(processId.c_str(), nullptr, 10);
+        job.withEmptyParent = parser.HasSwitch(L"delparent");
+        const bool removed = jobs.removeFolder(job);
+        LogStep(L"remove folder " + job.folder + (removed ? L": removed" : L": refused or not removed"));
         if (!removed) state.failed = true;
         ran = true;
     }

@@ -8,12 +8,13 @@
 
 #include "app/run_state.h"
 #include "app/win/reboot.h"
+#include "app/win/self_removal.h"
 
 constexpr wchar_t kMutexName[] = L"ZorSetup Mutex";
 
 struct OneShotJobs {
     // True when the folder is gone.
-    bool (*removeFolder)(const std::wstring& folder);
+    bool (*removeFolder)(const FolderRemovalJob& job);
     RebootFunction reboot;
 };
 

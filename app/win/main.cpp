@@ -47,7 +47,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     ZelGui::RegisterSkinControls();
 
     RunState state;
-    const OneShotJobs jobs = {RemoveFolder, Reboot};
+    const OneShotJobs jobs = {RunFolderRemoval, Reboot};
     if (EvaluateCommandLine(GetCommandLineW(), state, jobs)) NormalRun(state, g_reader);
     EndOfRun(state);
 

@@ -4,6 +4,7 @@
 
 #include <tinyxml.h>
 
+#include "app/hand_over_command.h"
 #include "app/win/path_switches.h"
 #include "app/win/product_script.h"
 #include "app/win/reboot.h"
@@ -110,6 +111,7 @@ void NormalRun(RunState& state, CSelfExtractor& reader) {
         return;
     }
     state.offerRestart = script.model.profile.restart;
+    state.ownsMakerFolder = IsInOwnMakerFolder(ParentFolder(ProgramPath()), script.model.profile.folder);
 
     CMainDlg dialog(state, reader, script, PromptOf(state));
     ZelGui::CHideWnd hideWnd([&](HWND window) { CreateMainDialog(window, dialog, state.hiddenMode); });
@@ -132,5 +134,5 @@ void EndOfRun(RunState& state) {
     const bool reboot =
         state.offerRestart && PromptOf(state)(ui::Texts().Get("restart-after-uninstall"), nullptr, true) == ui::kPromptOk;
     if (state.offerRestart && !reboot) state.restartPending = true;
-    HandOverToUninstallerCopy(ParentFolder(ProgramPath()), reboot);
+    HandOverToUninstallerCopy(ParentFolder(ProgramPath()), reboot, state.ownsMakerFolder, GetCurrentProcessId());
 }

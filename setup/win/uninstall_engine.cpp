@@ -2,9 +2,15 @@
 
 #include <shlobj.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "setup/run_log.h"
 #include "setup/win/action_executors.h"
 #include "setup/win/message_pump.h"
+#include "setup/win/paths.h"
 #include "setup/win/profile_paths.h"
 #include "setup/win/protected_folders.h"
 #include "setup/win/recursive_delete.h"
@@ -44,6 +50,24 @@ void RemoveShortcuts(const std::vector<script::ScriptLink>& links, int folderId,
     }
 }
 
+bool SameBytes(const std::filesystem::path& a, const std::filesystem::path& b) {
+    std::ifstream first(a, std::ios::binary), second(b, std::ios::binary);
+    if (!first || !second) return false;
+    return std::equal(std::istreambuf_iterator<char>(first), std::istreambuf_iterator<char>(),
+                      std::istreambuf_iterator<char>(second), std::istreambuf_iterator<char>());
+}
+
+// Mend: the licence the installer opened from the temporary folder stayed
+// there for good. The name is common, so only a file with the installed
+// licence's very bytes goes.
+void RemoveViewedLicence(const std::wstring& installFolder) {
+    std::wstring viewed = TemporaryFolder();
+    AppendPath(viewed, kLicenceName);
+    std::wstring installed = installFolder;
+    AppendPath(installed, kLicenceName);
+    if (SameBytes(viewed, installed)) DeleteFileW(viewed.c_str());
+}
+
 void RemoveProductFiles(const script::Profile& profile, bool optionChecked) {
     for (const script::ProfilePath& path : profile.uninstallDeletions) RemoveProfilePath(path);
     if (!profile.uninstallOption || !optionChecked) return;
@@ -72,6 +96,7 @@ UninstallOutcome Uninstall(IEngineHost& host, const LoadedScript& script) {
         RemoveUninstallRegistration(model);
         if (model.onUninstall) {
             RemoveProductFiles(model.profile, host.UninstallOptionChecked());
+            RemoveViewedLicence(installFolder);
             // An uninstaller copied into a system folder must not empty it.
             if (!IsProtectedFolder(installFolder)) RecursiveDelete(installFolder, StepCallback, &progress);
             LogStep(L"installation folder emptied; the rest goes after this program ends");
