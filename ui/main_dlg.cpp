@@ -172,7 +172,7 @@ void CMainDlg::OnRun() {
     m_engineRan = true;
     EngineResult result;
     if (m_state.uninstallMode) {
-        const UninstallOutcome outcome = Uninstall(*this, m_script);
+        const UninstallOutcome outcome = Uninstall(*this, m_script, m_state.hiddenMode);
         if (outcome.filesRemoved) m_state.restartNeeded = true;
         result = outcome.result;
     } else {

@@ -16,8 +16,12 @@ namespace {
 using script::ActionKind;
 using script::ScriptAction;
 
-// Each executor returns the platform's result code, for the run's log only.
+// Each executor returns the platform's result code, for the run's log only,
+// or this when the mode skips the action.
+constexpr LONG kSkipped = -1;
+
 LONG Run(const ScriptAction& action, const ActionContext& context) {
+    if (action.Get("hidenorun") == L"1" && context.hiddenMode) return kSkipped;
     RunRequest request;
     request.command = action.Get("path");
     switch (ClassifyRunCommand(request.command)) {
@@ -62,7 +66,10 @@ LONG AddRegistryValue(const ScriptAction& action, const ActionContext& context) 
     return written ? ERROR_SUCCESS : ERROR_WRITE_FAULT;
 }
 
-LONG OpenDocument(const ScriptAction& action, const ActionContext&) {
+// A document opened for a person (a survey page, say) has no place in a
+// run without one.
+LONG OpenDocument(const ScriptAction& action, const ActionContext& context) {
+    if (context.hiddenMode) return kSkipped;
     const auto result = reinterpret_cast<INT_PTR>(
         ShellExecuteW(nullptr, L"open", action.Get("path").c_str(), nullptr, nullptr, SW_SHOW));
     // Above 32 is success; below, the shell's own error number.
@@ -104,7 +111,10 @@ constexpr ExecutorRow kExecutors[] = {
 void ExecuteActions(const std::vector<ScriptAction>& actions, const ActionContext& context) {
     for (const ScriptAction& action : actions) {
         for (const ExecutorRow& row : kExecutors) {
-            if (row.kind == action.kind) LogResult(L"action " + Describe(action), row.execute(action, context));
+            if (row.kind != action.kind) continue;
+            const LONG result = row.execute(action, context);
+            if (result == kSkipped) LogStep(L"action " + Describe(action) + L": skipped, no one to see it");
+            else LogResult(L"action " + Describe(action), result);
         }
     }
 }

@@ -76,7 +76,7 @@ void RemoveProductFiles(const script::Profile& profile, bool optionChecked) {
 
 }  // namespace
 
-UninstallOutcome Uninstall(IEngineHost& host, const LoadedScript& script) {
+UninstallOutcome Uninstall(IEngineHost& host, const LoadedScript& script, bool hiddenMode) {
     const std::wstring installFolder = host.InstallFolder();
     LogStep(L"uninstall from " + installFolder);
     HWND owner = host.Window();
@@ -86,7 +86,7 @@ UninstallOutcome Uninstall(IEngineHost& host, const LoadedScript& script) {
         const script::SetupScript& model = script.model;
         if (model.onUninstall) {
             progress.PumpAndStep();
-            ExecuteActions(*model.onUninstall, {installFolder, false});
+            ExecuteActions(*model.onUninstall, {installFolder, hiddenMode});
         }
         progress.PumpAndStep();
         RemoveShortcuts(model.startMenu, CSIDL_PROGRAMS, owner);
