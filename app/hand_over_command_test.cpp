@@ -23,4 +23,34 @@ TEST(HandOverCommand, TheCopysParserReadsTheFolderBack) {
     EXPECT_FALSE(parser.HasSwitch(L"auto"));
 }
 
+TEST(HandOverCommand, TheWaitAndTheEmptyParentComeBackToo) {
+    const std::wstring text = HandOverCommandLine(L"C:\\Program Files\\Maker\\Product\\", true, 4242, true);
+    EXPECT_EQ(text, L" /deldir:\"C:\\Program Files\\Maker\\Product\\\" /waitpid:4242 /delparent /reboot");
+    CCmdLineParser parser;
+    parser.Parse((L"zoruninstall.exe" + text).c_str());
+    std::wstring pid;
+    ASSERT_TRUE(parser.GetValue(L"waitpid", pid));
+    EXPECT_EQ(pid, L"4242");
+    EXPECT_TRUE(parser.HasSwitch(L"delparent"));
+}
+
+TEST(HandOverCommand, OnlyTheDefaultLayoutOwnsItsMakerFolder) {
+    struct Case {
+        const wchar_t* installFolder;
+        const wchar_t* productFolder;
+        bool owned;
+    };
+    const Case cases[] = {
+        {L"C:\\Program Files\\Velmora\\Velmora AV\\", L"Velmora\\Velmora AV", true},
+        {L"C:\\Program Files\\VELMORA\\velmora av", L"Velmora\\Velmora AV", true},
+        // Chosen folders: the product went below a folder the user named.
+        {L"C:\\Apps\\Velmora AV\\", L"Velmora\\Velmora AV", false},
+        {L"C:\\Apps\\Here\\", L"Velmora\\Velmora AV", false},
+        {L"C:\\Program Files\\XVelmora\\Velmora AV", L"Velmora\\Velmora AV", false},
+        // A product without a maker level owns no parent.
+        {L"C:\\Program Files\\Quillnote\\", L"Quillnote", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(IsInOwnMakerFolder(c.installFolder, c.productFolder), c.owned) << c.installFolder;
+}
+
 }  // namespace

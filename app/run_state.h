@@ -1,6 +1,7 @@
 // Process-wide state of one run: the modes the command line chose, the
-// restart request the uninstallation raises, and the single-instance mutex.
-// Flags are only ever set during a run, never cleared.
+// restart request the uninstallation raises, the single-instance mutex, and
+// how the run went (which decides its exit code). Flags are only ever set
+// during a run, never cleared.
 #pragma once
 
 #include <string>
@@ -10,6 +11,11 @@ struct RunState {
     bool uninstallMode = false;
     bool automaticMode = false;
     bool hiddenMode = false;
+    // No window and no prompt at all; every question takes its safe answer.
+    bool silentMode = false;
+    // The installation folder the command line chose (/dir:), as written;
+    // empty for the product's own default.
+    std::wstring installFolder;
     bool restartNeeded = false;
     // The product asks for the restart question after an uninstallation.
     bool offerRestart = false;
@@ -17,9 +23,17 @@ struct RunState {
     // in its own folder (empty when its entry does not say).
     bool upgrade = false;
     std::wstring upgradeFolder;
-    // The same or a newer version is installed: the run stopped at the start.
-    bool alreadyInstalled = false;
+    // Uninstallation: the installation folder sits in the maker's folder that
+    // the installation made, which goes too when it is left empty.
+    bool ownsMakerFolder = false;
+
     // A step failed or was refused; the run still did what it could.
     bool failed = false;
-    bool folderRemovalFailed = false;  // /deldir refused by the folder guard, or the folder stayed
+    // The person ended the run before any work was done.
+    bool cancelled = false;
+    bool anotherInstance = false;
+    // The same or a newer version is installed: the run stopped at the start.
+    bool alreadyInstalled = false;
+    // The product needs a restart that this run did not start.
+    bool restartPending = false;
 };

@@ -23,10 +23,7 @@ std::wstring AsMarkupText(const std::wstring& text) {
 }
 
 std::wstring WithFile(const char* id, const std::wstring& file) {
-    std::wstring text = Texts().Get(id);
-    const size_t at = text.find(L"{file}");
-    if (at != std::wstring::npos) text.replace(at, 6, AsMarkupText(file));
-    return text;
+    return FillPlaceholder(Texts().Get(id), L"{file}", AsMarkupText(file));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "ui/main_dlg.h"
 
 #include <commctrl.h>
+#include <ole2.h>
 #include <shellapi.h>
 #include <shlobj.h>
 #include <shlwapi.h>
@@ -23,14 +24,12 @@ constexpr WORD kLicenceCommand = 1001;
 constexpr WORD kPathCommand = 1002;
 constexpr UINT kFolderBrowserFlags = 0x53;
 constexpr int kProgressPerStep = 10;
-constexpr wchar_t kLicenceName[] = L"readme.txt";
 
 void Show(HWND window, bool visible) {
     if (window) ::ShowWindow(window, visible ? SW_SHOW : SW_HIDE);
 }
 
-// The folder the user picks, after the standard clean-up; empty when cancelled.
-std::wstring BrowseForFolder(HWND owner) {
+std::wstring ShowFolderBrowser(HWND owner) {
     BROWSEINFOW browse = {};
     browse.hwndOwner = owner;
     const std::wstring title = ui::Texts().Get("choose-folder");
@@ -42,6 +41,16 @@ std::wstring BrowseForFolder(HWND owner) {
     const bool hasPath = SHGetPathFromIDListW(chosen, path) != FALSE;
     CoTaskMemFree(chosen);
     return hasPath ? CleanUpPath(path) : std::wstring();
+}
+
+// The folder the user picks, after the standard clean-up; empty when cancelled.
+// Mend: the new-style browser needs OLE on the calling thread (it uses drag
+// and drop and the autocompletion of its edit box); it was called without.
+std::wstring BrowseForFolder(HWND owner) {
+    const bool oleStarted = SUCCEEDED(OleInitialize(nullptr));
+    const std::wstring chosen = ShowFolderBrowser(owner);
+    if (oleStarted) OleUninitialize();
+    return chosen;
 }
 
 }  // namespace
@@ -93,10 +102,13 @@ void CMainDlg::Initialise() {
     if (productPart != std::wstring::npos) AppendPath(m_installFolder, folder.substr(0, productPart + 1));
     if (!m_script.model.hasProfile) ::SetWindowTextW(Control(m_pathText), m_installFolder.c_str());
     AppendPath(m_installFolder, folder.substr(productPart + 1));
+    if (m_script.model.hasProfile) ShowProductTexts();
+    // The command line's folder takes the product itself, without its folder name added.
+    if (!m_state.installFolder.empty()) m_installFolder = m_state.installFolder;
+    // An upgrade goes where the older version is, whatever was asked.
     if (m_state.upgrade) ShowUpgradeForm();
-    if (m_script.model.hasProfile) {
+    if (m_script.model.hasProfile || !m_state.installFolder.empty() || m_state.upgrade) {
         ::SetWindowTextW(Control(m_pathText), m_installFolder.c_str());
-        ShowProductTexts();
     }
     Show(Control(m_runText), false);
     Show(Control(m_runProgress), false);
@@ -179,9 +191,10 @@ void CMainDlg::OnRun() {
     Show(Control(m_runText), true);
     Show(Control(m_runProgress), true);
     m_engineRunning = true;
+    m_engineRan = true;
     EngineResult result;
     if (m_state.uninstallMode) {
-        const UninstallOutcome outcome = Uninstall(*this, m_script);
+        const UninstallOutcome outcome = Uninstall(*this, m_script, m_state.hiddenMode);
         if (outcome.filesRemoved) m_state.restartNeeded = true;
         result = outcome.result;
     } else {
@@ -233,6 +246,8 @@ bool CMainDlg::UninstallOptionChecked() {
 void CMainDlg::CloseDialog() { ::PostMessageW(m_hWnd, WM_CLOSE, 0, 0); }
 
 void CMainDlg::Close() {
+    // Closed before its run button did anything: the person called it off.
+    if (!m_engineRan) m_state.cancelled = true;
     ::ShowWindow(m_hWnd, SW_HIDE);
     HWND mainWindow = ZelGui::CZelGuiAppModule::Instance().m_mainWnd;
     if (::IsWindow(mainWindow)) ::PostMessageW(mainWindow, WM_CLOSE, 0, 0);

@@ -44,6 +44,7 @@ private:
     PromptFunction m_prompt;
     std::wstring m_installFolder;
     bool m_engineRunning = false;
+    bool m_engineRan = false;
 
     ZelGui::CZelGuiWnd* m_runButton = nullptr;
     ZelGui::CZelGuiWnd* m_runText = nullptr;

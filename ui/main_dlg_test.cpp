@@ -238,6 +238,9 @@ TEST_F(MainDlgTest, AutomaticModeRunsWithoutAClick) {
     EXPECT_FALSE(::IsWindowEnabled(Control(L"ID_RUN_BUTTON")));
     EXPECT_FALSE(::IsWindowVisible(m_dialog.m_hWnd));
     EXPECT_EQ(g_mainCloses, 1);
+    // A run that failed is not a cancelled one.
+    EXPECT_TRUE(m_state.failed);
+    EXPECT_FALSE(m_state.cancelled);
 }
 
 TEST_F(MainDlgTest, CloseWhileIdleHidesAndEndsTheProgram) {
@@ -249,6 +252,7 @@ TEST_F(MainDlgTest, CloseWhileIdleHidesAndEndsTheProgram) {
     PumpPending();
     EXPECT_EQ(g_mainCloses, 1);
     EXPECT_TRUE(::IsWindow(m_dialog.m_hWnd));
+    EXPECT_TRUE(m_state.cancelled);
 }
 
 // Closing under a running engine would let the engine go on with a dead

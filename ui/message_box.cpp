@@ -114,6 +114,8 @@ private:
 
 }  // namespace
 
+int AnswerSilently(const std::wstring&, HWND, bool twoButtons) { return twoButtons ? kPromptCancel : kPromptOk; }
+
 int Prompt(const std::wstring& text, HWND owner, bool twoButtons) {
     const std::string layout = ZelGui::WideToUtf8(kLayout);
     const std::unique_ptr<TiXmlDocument> document = ZelGui::ParseXmlText(layout.data(), layout.size());

@@ -19,4 +19,8 @@ enum PromptResult : int {
 // One of PromptResult. Callers only ever ask for kPromptOk.
 int Prompt(const std::wstring& text, HWND owner, bool twoButtons);
 
+// The prompt of a silent run: nothing is shown, and a question takes the
+// answer that ends the run safely (Cancel: no restart, nothing more done).
+int AnswerSilently(const std::wstring& text, HWND owner, bool twoButtons);
+
 }  // namespace ui

@@ -30,6 +30,7 @@ const TextRow kTexts[] = {
     {"restart-after-uninstall", L"卸载需要重新启动您的计算机，是否立即重启？",
      L"Windows must restart to finish the uninstallation. Restart now?"},
     {"choose-folder", L"请选择安装路径:", L"Choose the installation folder:"},
+    {"folder-refused", L"不能安装到此文件夹：{folder}", L"Setup cannot install into this folder: {folder}"},
     {"caption", L"{product} {version}安装向导", L"{product} {version}Setup"},
     {"uninstall-caption", L"卸载 {product}", L"Uninstall {product}"},
     {"installing", L"正在安装 {product}...", L"Installing {product}..."},
@@ -44,12 +45,6 @@ const TextRow kTexts[] = {
     {"ok-button", L"确 定", L"OK"},
     {"cancel-button", L"取 消", L"Cancel"},
 };
-
-void Replace(std::wstring& text, const std::wstring& placeholder, const std::wstring& value) {
-    for (size_t at = text.find(placeholder); at != std::wstring::npos; at = text.find(placeholder, at + value.size())) {
-        text.replace(at, placeholder.size(), value);
-    }
-}
 
 TextCatalogue& Current() {
     static TextCatalogue catalogue;
@@ -82,9 +77,15 @@ std::wstring TextCatalogue::Get(const std::string& id) const {
             if (id == row.id) text = m_language == TextLanguage::kChinese ? row.chinese : row.english;
         }
     }
-    Replace(text, L"{product}", m_product);
+    text = FillPlaceholder(text, L"{product}", m_product);
     // A version reads "2.1.0 " so that a product without one leaves no gap.
-    Replace(text, L"{version}", m_version.empty() ? std::wstring() : m_version + L" ");
+    return FillPlaceholder(text, L"{version}", m_version.empty() ? std::wstring() : m_version + L" ");
+}
+
+std::wstring FillPlaceholder(std::wstring text, const std::wstring& placeholder, const std::wstring& value) {
+    for (size_t at = text.find(placeholder); at != std::wstring::npos; at = text.find(placeholder, at + value.size())) {
+        text.replace(at, placeholder.size(), value);
+    }
     return text;
 }
 

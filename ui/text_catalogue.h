@@ -1,7 +1,8 @@
 // Every text the program shows, in Chinese (the reference product's words)
 // and English, by a documented id. A product's script may override any id;
 // "{product}" and "{version}" stand for the product's name and version.
-// One catalogue is in force for the whole run; before a script is read it
+// Other placeholders ("{file}", "{folder}") are filled by the caller with
+// FillPlaceholder. One catalogue is in force for the whole run; before a script is read it
 // is the reference product's Chinese.
 #pragma once
 
@@ -31,6 +32,9 @@ private:
     std::wstring m_version;
     std::map<std::string, std::wstring> m_overrides;
 };
+
+// |text| with every |placeholder| replaced by |value|.
+std::wstring FillPlaceholder(std::wstring text, const std::wstring& placeholder, const std::wstring& value);
 
 // The catalogue in force for this run.
 const TextCatalogue& Texts();

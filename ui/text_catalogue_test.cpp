@@ -27,5 +27,13 @@ TEST(TextCatalogue, EveryIdHasBothLanguagesAndOverridesWin) {
     }
 }
 
+// A value that holds its own placeholder is put in once, not again and again.
+TEST(TextCatalogue, CallerPlaceholdersAreFilledOnce) {
+    const TextCatalogue english(TextLanguage::kEnglish, L"Quillnote", L"", {});
+    EXPECT_EQ(FillPlaceholder(english.Get("folder-refused"), L"{folder}", L"C:\\{folder}"),
+              L"Setup cannot install into this folder: C:\\{folder}");
+    EXPECT_EQ(FillPlaceholder(L"{file} and {file}", L"{file}", L"a"), L"a and a");
+}
+
 }  // namespace
 }  // namespace ui

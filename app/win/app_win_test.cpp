@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/win/command_line_evaluation.h"
+#include "app/win/path_switches.h"
 #include "app/win/self_removal.h"
 #include "app/win/startup_checks.h"
 
@@ -24,9 +25,11 @@ fs::path g_uninstaller;
 
 struct JobLog {
     static std::vector<std::wstring> calls;
-    static bool RemoveFolder(const std::wstring& folder) {
-        calls.push_back(L"deldir " + folder);
-        return folder.find(L"refused") == std::wstring::npos;
+    static bool removes;
+    static bool RemoveFolder(const FolderRemovalJob& job) {
+        calls.push_back(L"deldir " + job.folder + L" " + std::to_wstring(job.waitForProcess) +
+                        (job.withEmptyParent ? L" with parent" : L""));
+        return removes;
     }
     static int Reboot() {
         calls.push_back(L"reboot");
@@ -34,6 +37,7 @@ struct JobLog {
     }
 };
 std::vector<std::wstring> JobLog::calls;
+bool JobLog::removes = true;
 const OneShotJobs kRecordingJobs = {JobLog::RemoveFolder, JobLog::Reboot};
 
 struct Evaluated {
@@ -51,14 +55,16 @@ Evaluated Evaluate(const std::wstring& tail) {
 TEST(CommandLineEvaluation, ModesAndTheirPrecedence) {
     struct Case {
         const wchar_t* tail;
-        bool uninstall, automatic, hidden;
+        bool uninstall, automatic, hidden, silent;
     };
     const Case cases[] = {
-        {L"", false, false, false},
-        {L"/uninstall /auto", true, false, false},
-        {L"/UNINSTALL", true, false, false},
-        {L"-auto /hide", false, true, false},
-        {L"/hide", false, true, true},
+        {L"", false, false, false, false},
+        {L"/uninstall /auto", true, false, false, false},
+        {L"/UNINSTALL", true, false, false, false},
+        {L"-auto /hide", false, true, false, false},
+        {L"/hide", false, true, true, false},
+        {L"/auto /silent", false, true, true, true},
+        {L"/uninstall /SILENT", true, true, true, true},
     };
     for (const Case& c : cases) {
         const Evaluated result = Evaluate(c.tail);
@@ -67,7 +73,17 @@ TEST(CommandLineEvaluation, ModesAndTheirPrecedence) {
         EXPECT_EQ(result.state.uninstallMode, c.uninstall) << c.tail;
         EXPECT_EQ(result.state.automaticMode, c.automatic) << c.tail;
         EXPECT_EQ(result.state.hiddenMode, c.hidden) << c.tail;
+        EXPECT_EQ(result.state.silentMode, c.silent) << c.tail;
+        EXPECT_TRUE(result.state.installFolder.empty()) << c.tail;
         EXPECT_FALSE(result.state.restartNeeded) << c.tail;
+    }
+}
+
+// Taken as written: the folder guard judges it once the product is known.
+TEST(CommandLineEvaluation, TheFolderSwitchInEveryMode) {
+    for (const wchar_t* mode : {L"", L"/silent ", L"/uninstall "}) {
+        const Evaluated result = Evaluate(std::wstring(mode) + L"/dir:\"D:\\My Apps\\Zor -auto\"");
+        EXPECT_EQ(result.state.installFolder, L"D:\\My Apps\\Zor -auto") << mode;
     }
 }
 
@@ -77,20 +93,27 @@ TEST(CommandLineEvaluation, ASecondInstanceStopsSilently) {
     CloseHandle(first);
     EXPECT_FALSE(second.normalRun);
     EXPECT_FALSE(second.state.uninstallMode);
+    EXPECT_TRUE(second.state.anotherInstance);
 }
 
 TEST(CommandLineEvaluation, OneShotJobsRunInOrderWithoutTheMutex) {
     HANDLE other = CreateMutexW(nullptr, FALSE, kMutexName);
     JobLog::calls.clear();
-    const Evaluated result = Evaluate(L"/reboot /deldir:\"C:\\Program Files\\Zor -auto Tools\\\" /uninstall");
+    const Evaluated result =
+        Evaluate(L"/reboot /deldir:\"C:\\Program Files\\Zor -auto Tools\\\" /waitpid:77 /delparent /uninstall");
     CloseHandle(other);
     EXPECT_FALSE(result.normalRun);
     EXPECT_EQ(result.state.mutex, nullptr);
     EXPECT_FALSE(result.state.uninstallMode);
-    EXPECT_FALSE(result.state.folderRemovalFailed);
-    EXPECT_EQ(JobLog::calls, (std::vector<std::wstring>{L"deldir C:\\Program Files\\Zor -auto Tools\\", L"reboot"}));
+    EXPECT_EQ(JobLog::calls,
+              (std::vector<std::wstring>{L"deldir C:\\Program Files\\Zor -auto Tools\\ 77 with parent", L"reboot"}));
+    EXPECT_FALSE(result.state.failed);
 
-    EXPECT_TRUE(Evaluate(L"/deldir:C:\\refused").state.folderRemovalFailed);
+    JobLog::removes = false;
+    const Evaluated refused = Evaluate(L"/deldir:C:\\Windows");
+    JobLog::removes = true;
+    EXPECT_FALSE(refused.normalRun);
+    EXPECT_TRUE(refused.state.failed);
 }
 
 fs::path MakeTree(const fs::path& root) {
@@ -111,6 +134,35 @@ TEST(SelfRemoval, RemovesAFolderAndRefusesTheTemporaryFolderItself) {
     std::ofstream(marker) << "stay";
     EXPECT_FALSE(RemoveFolder(fs::temp_directory_path().wstring()));
     EXPECT_TRUE(fs::exists(marker));
+}
+
+TEST(PathSwitches, OnlyAnAbsoluteFolderTheGuardAllowsAndAnAbsoluteLogFile) {
+    const fs::path file = fs::temp_directory_path() / "zor_not_a_folder.txt";
+    std::ofstream(file) << "x";
+    wchar_t windows[MAX_PATH] = {};
+    GetWindowsDirectoryW(windows, MAX_PATH);
+    struct Case {
+        std::wstring value, accepted;
+    };
+    const Case cases[] = {
+        {L"C:\\Apps\\Here", L"C:\\Apps\\Here"},
+        {L"  \"C:\\Apps\\Here\\\"", L"C:\\Apps\\Here"},
+        {L"C:\\Apps\\Old\\..\\Here", L"C:\\Apps\\Here"},
+        {L"Apps\\Here", L""},
+        {L"\\Apps", L""},
+        {L"C:Apps", L""},
+        {L"C:\\", L""},
+        {L"C:\\Apps\\*", L""},
+        {L"\\\\.\\C:\\Apps", L""},
+        {windows, L""},
+        {std::wstring(windows) + L"\\System32\\..", L""},
+        {file.wstring(), L""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(InstallFolderFromSwitch(c.value), c.accepted) << c.value;
+
+    EXPECT_EQ(LogFileFromSwitch(L"\"C:\\Logs\\..\\setup.log\""), L"C:\\setup.log");
+    EXPECT_EQ(LogFileFromSwitch(L"setup.log"), L"");
+    EXPECT_EQ(LogFileFromSwitch(windows), L"");  // a folder
 }
 
 TEST(StartupChecks, TheProductKeyMeansInstalled) {
@@ -135,26 +187,59 @@ bool WaitUntilGone(const fs::path& folder) {
     return !fs::exists(folder);
 }
 
-std::string Bytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+// An uninstaller that is slow to end: a process of this test holding a file
+// of the folder, unshared, for |milliseconds|.
+PROCESS_INFORMATION StartHolder(const fs::path& file, int milliseconds) {
+    wchar_t self[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, self, MAX_PATH);
+    std::wstring commandLine =
+        L"\"" + std::wstring(self) + L"\" --hold \"" + file.wstring() + L"\" " + std::to_wstring(milliseconds);
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION process = {};
+    CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process);
+    // Held once this test can no longer open it.
+    for (int i = 0; i < 100; ++i) {
+        HANDLE probe = CreateFileW(file.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        if (probe == INVALID_HANDLE_VALUE) break;
+        CloseHandle(probe);
+        Sleep(50);
+    }
+    return process;
+}
+
+int HoldFile(const wchar_t* file, int milliseconds) {
+    HANDLE held = CreateFileW(file, GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    Sleep(milliseconds);
+    CloseHandle(held);
+    return 0;
 }
 
 // The real uninstaller, copied into a folder with spaces and a hyphen, is
-// handed the removal while this process holds the single-instance mutex.
-TEST(SelfRemoval, HandOverReplacesAReadOnlyCopyAndTheCopyRemovesTheFolder) {
-    const fs::path folder = MakeTree(fs::temp_directory_path() / "Zor -auto Install");
+// handed the removal while this process holds the single-instance mutex and
+// the "uninstaller" still holds a file for 2 s, far longer than the ten
+// removal passes take: the copy waits for that process, removes the folder,
+// its empty parent, and then itself.
+TEST(SelfRemoval, HandOverWaitsForTheUninstallerAndLeavesNothing) {
+    const fs::path parent = fs::temp_directory_path() / "Zor Maker";
+    fs::remove_all(parent);
+    const fs::path folder = MakeTree(parent / "Zor -auto Install");
     fs::copy_file(g_uninstaller, folder / "zoruninstall.exe");
     const fs::path copy = fs::temp_directory_path() / "zoruninstall.exe";
+    SetFileAttributesW(copy.c_str(), FILE_ATTRIBUTE_NORMAL);
+    DeleteFileW(copy.c_str());
     std::ofstream(copy) << "left by an earlier run";
     SetFileAttributesW(copy.c_str(), FILE_ATTRIBUTE_READONLY);
 
     HANDLE mutex = CreateMutexW(nullptr, FALSE, kMutexName);
-    HandOverToUninstallerCopy(folder.wstring() + L"\\", false);
-    const bool gone = WaitUntilGone(folder);
+    const PROCESS_INFORMATION holder = StartHolder(folder / "a.txt", 2000);
+    HandOverToUninstallerCopy(folder.wstring() + L"\\", false, true, holder.dwProcessId);
+    const bool gone = WaitUntilGone(parent);
     CloseHandle(mutex);
+    CloseHandle(holder.hThread);
+    CloseHandle(holder.hProcess);
     EXPECT_TRUE(gone);
-    EXPECT_EQ(Bytes(copy), Bytes(g_uninstaller));
+    EXPECT_TRUE(WaitUntilGone(copy));
 }
 
 // A copy started by an earlier hand-over may still be ending.
@@ -243,7 +328,7 @@ TEST(SelfRemoval, AFailedCopyStartsNothing) {
     const fs::path folder = MakeTree(fs::temp_directory_path() / "Zor no uninstaller");
     const fs::path copy = fs::temp_directory_path() / "zoruninstall.exe";
     ASSERT_TRUE(PlaceCopy(copy));
-    HandOverToUninstallerCopy(folder.wstring() + L"\\", false);
+    HandOverToUninstallerCopy(folder.wstring() + L"\\", false, false, GetCurrentProcessId());
     Sleep(1500);
     EXPECT_TRUE(fs::exists(folder / "a.txt"));
     EXPECT_FALSE(fs::exists(copy));
@@ -252,6 +337,9 @@ TEST(SelfRemoval, AFailedCopyStartsNothing) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 4 && std::string(argv[1]) == "--hold") {
+        return HoldFile(fs::path(argv[2]).wstring().c_str(), std::atoi(argv[3]));
+    }
     ::testing::InitGoogleTest(&argc, argv);
     if (argc < 2) {
         std::fprintf(stderr, "usage: app_win_test zoruninstall.exe\n");

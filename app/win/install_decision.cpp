@@ -2,11 +2,11 @@
 
 #include "app/win/startup_checks.h"
 #include "setup/install_kind.h"
+#include "setup/run_log.h"
 #include "setup/win/uninstall_registration.h"
-#include "ui/message_box.h"
 #include "ui/text_catalogue.h"
 
-bool DecideInstallation(const LoadedScript& script, RunState& state) {
+bool DecideInstallation(const LoadedScript& script, RunState& state, PromptFunction prompt) {
     const script::SetupScript& model = script.model;
     const bool keyFound = startup::IsProductInstalled(model.profile.installedKey);
     InstalledProduct installed;
@@ -15,14 +15,17 @@ bool DecideInstallation(const LoadedScript& script, RunState& state) {
         case InstallKind::kFresh:
             return true;
         case InstallKind::kUpgrade:
+            LogStep(L"upgrade from " + installed.version + L" in " + installed.location);
             state.upgrade = true;
             state.upgradeFolder = installed.location;
             return true;
         case InstallKind::kSameVersion:
-            ui::Prompt(ui::Texts().Get("already-installed"), nullptr, false);
+            LogStep(L"already installed");
+            prompt(ui::Texts().Get("already-installed"), nullptr, false);
             break;
         case InstallKind::kNewerInstalled:
-            ui::Prompt(ui::Texts().Get("newer-installed"), nullptr, false);
+            LogStep(L"a newer version is installed: " + installed.version);
+            prompt(ui::Texts().Get("newer-installed"), nullptr, false);
             break;
     }
     state.alreadyInstalled = true;

@@ -6,8 +6,9 @@
 #pragma once
 
 #include "app/run_state.h"
+#include "setup/win/engine_host.h"
 #include "setup/win/script_file.h"
 
 // False when the run stops here (the prompt has been shown); sets the
 // state's upgrade and its folder when an upgrade goes on.
-bool DecideInstallation(const LoadedScript& script, RunState& state);
+bool DecideInstallation(const LoadedScript& script, RunState& state, PromptFunction prompt);

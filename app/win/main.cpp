@@ -1,15 +1,19 @@
 // Entry point of the setup program. The same executable is the installer
 // (with its package), the uninstaller and the folder-removal job; the run
-// is chosen by the command line. Every run ends with exit code 0.
+// is chosen by the command line. The exit code tells a deployment tool how
+// the run went (app/exit_code.h).
 #include <windows.h>
 #include <commctrl.h>
 
+#include "app/exit_code.h"
 #include "app/run_state.h"
 #include "app/win/command_line_evaluation.h"
+#include "app/win/log_file.h"
 #include "app/win/normal_run.h"
 #include "app/win/reboot.h"
 #include "app/win/self_removal.h"
 #include "package/win/self_extractor.h"
+#include "setup/run_log.h"
 #include "zelgui/skin_controls.h"
 #include "zelgui/xml/win/app_module.h"
 #include "zelgui/xml/win/global_res.h"
@@ -43,12 +47,15 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     ZelGui::RegisterSkinControls();
 
     RunState state;
-    const OneShotJobs jobs = {RemoveFolder, Reboot};
+    const OneShotJobs jobs = {RunFolderRemoval, Reboot};
     if (EvaluateCommandLine(GetCommandLineW(), state, jobs)) NormalRun(state, g_reader);
     EndOfRun(state);
 
     if (state.mutex) CloseHandle(state.mutex);
     ZelGui::CZelGuiGlobalRes::Instance().FreeGlobalResources();
     module.Term();
-    return 0;
+    const int exitCode = ExitCodeOf(state);
+    LogResult(L"exit code", exitCode);
+    StopLogFile();
+    return exitCode;
 }

@@ -4,6 +4,7 @@
 // whatever cannot be removed stays on disk.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 // Up to ten deletion passes, 30 ms apart, while the folder exists. True when
@@ -11,6 +12,22 @@
 // touched then) or something in it resisted every pass.
 bool RemoveFolder(const std::wstring& folder);
 
+// The job a /deldir run does, as the hand-over describes it.
+struct FolderRemovalJob {
+    std::wstring folder;
+    // The uninstaller still ending; its files stay locked until it has gone.
+    uint32_t waitForProcess = 0;
+    // The folder's parent goes too when it is left empty.
+    bool withEmptyParent = false;
+};
+
+// Waits (at most 30 s) for the process, removes the folder, its empty parent
+// when asked, and this program's own copy in the temporary folder when it
+// can. True when the folder is gone.
+bool RunFolderRemoval(const FolderRemovalJob& job);
+
 // Copies "zoruninstall.exe" from |installFolder| (ending in "\") into the
-// temporary folder and starts it with /deldir (and /reboot), without waiting.
-void HandOverToUninstallerCopy(const std::wstring& installFolder, bool reboot);
+// temporary folder and starts it with /deldir (and /reboot), without waiting;
+// the copy waits for the process |uninstaller| (this one) to end first.
+void HandOverToUninstallerCopy(const std::wstring& installFolder, bool reboot, bool withEmptyParent,
+                               uint32_t uninstaller);

@@ -2,17 +2,16 @@
 
 #include <windows.h>
 
-namespace {
-
-constexpr int kMaxAttempts = 10;
-
-}  // namespace
+#include <algorithm>
 
 bool CreateFolderTree(const std::wstring& path) {
     std::wstring work = path;
     while (work.size() > 3 && work.back() == L'\\') work.pop_back();
     size_t cut = work.size();
-    for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
+    // Mend: a fixed ten attempts stopped at five missing levels. Each level
+    // is tried at most twice (going back, coming forward), which bounds the loop.
+    const size_t maxAttempts = 2 * (std::count(work.begin(), work.end(), L'\\') + 1);
+    for (size_t attempt = 0; attempt < maxAttempts; ++attempt) {
         const std::wstring current = work.substr(0, cut);
         if (CreateDirectoryW(current.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS) {
             if (cut == work.size()) return true;

@@ -1,5 +1,6 @@
-// Creates a folder and its missing parents, the way the installer always
-// has: at most ten creation attempts, so at most five missing levels.
+// Creates a folder and every missing parent: back to the deepest level that
+// exists, then forward one level at a time. Levels that exist are never
+// created again, so a parent the user may not write to does not stop it.
 #pragma once
 
 #include <string>

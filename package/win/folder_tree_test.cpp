@@ -25,15 +25,13 @@ std::wstring Levels(const std::wstring& root, int count) {
     return path;
 }
 
-// Ten attempts make 2k - 1 <= 10: five missing levels are the most one call creates.
-TEST(FolderTree, CreatesAtMostFiveMissingLevels) {
-    const std::wstring five = Levels(TempRoot(L"tree5"), 5);
-    EXPECT_TRUE(CreateFolderTree(five));
-    EXPECT_TRUE(IsFolder(five));
-
-    const std::wstring six = Levels(TempRoot(L"tree6"), 6);
-    EXPECT_FALSE(CreateFolderTree(six));
-    EXPECT_FALSE(IsFolder(six));
+// Once, ten attempts stopped the tree at five missing levels.
+TEST(FolderTree, CreatesEveryMissingLevel) {
+    for (int levels : {1, 6, 12}) {
+        const std::wstring path = Levels(TempRoot((L"tree" + std::to_wstring(levels)).c_str()), levels);
+        EXPECT_TRUE(CreateFolderTree(path)) << levels;
+        EXPECT_TRUE(IsFolder(path)) << levels;
+    }
 }
 
 TEST(FolderTree, ExistingFolderAndTrailingBackslash) {

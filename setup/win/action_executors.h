@@ -10,6 +10,8 @@
 
 struct ActionContext {
     std::wstring installFolder;
+    // Hidden or silent: nothing a person would have to look at is started
+    // (a run with hidenorun="1", a shellexec).
     bool hiddenMode = false;
 };
 

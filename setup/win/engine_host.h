@@ -23,6 +23,10 @@ public:
     virtual void CloseDialog() = 0;
 };
 
+// The package entry the licence link extracts into the temporary folder and
+// opens; the uninstallation removes that copy.
+constexpr wchar_t kLicenceName[] = L"readme.txt";
+
 // Shows |text| modally; 1 for OK, 2 for Cancel or close.
 using PromptFunction = int (*)(const std::wstring& text, HWND owner, bool twoButtons);
 

@@ -4,6 +4,7 @@
 
 #include "setup/link_target.h"
 #include "setup/script/script_bounds.h"
+#include "setup/run_log.h"
 #include "setup/win/action_executors.h"
 #include "setup/win/manifest_file.h"
 #include "setup/win/message_pump.h"
@@ -17,16 +18,32 @@
 
 namespace {
 
+// The reader reports an entry after it only when it was written: an entry
+// announced and never reported is one that failed.
 struct ExtractionProgress {
     IEngineHost& host;
     uint32_t done;
     uint32_t total;
+    std::wstring pending;
+
+    void SettlePending() {
+        if (pending.empty()) return;
+        LogStep(L"extract " + pending + L": not written");
+        pending.clear();
+    }
 };
 
-int OnExtractProgress(uint32_t code, const PackageEntry&, void* userData) {
+int OnExtractProgress(uint32_t code, const PackageEntry& entry, void* userData) {
     auto* progress = static_cast<ExtractionProgress*>(userData);
     PumpMessages();
-    if (code == package::kAfterEntry) progress->host.Progress(++progress->done, progress->total);
+    if (code == package::kBeforeEntry) {
+        progress->SettlePending();
+        progress->pending = entry.name;
+    } else if (code == package::kAfterEntry) {
+        LogResult(L"extract " + entry.name, package::kSuccess);
+        progress->pending.clear();
+        progress->host.Progress(++progress->done, progress->total);
+    }
     return 0;
 }
 
@@ -38,7 +55,9 @@ void CreateShortcuts(const std::vector<script::ScriptLink>& links, int folderId,
     for (const script::ScriptLink& link : links) {
         const LinkTarget target = SplitLinkFile(link.file.value_or(std::wstring()));
         const std::wstring targetPath = installFolder + L"\\" + target.file;
-        CreateShortcut(targetPath, target.hasArguments ? &target.arguments : nullptr, folder + L"\\" + link.name);
+        const std::wstring shortcut = folder + L"\\" + link.name;
+        LogResult(L"shortcut " + shortcut,
+                  CreateShortcut(targetPath, target.hasArguments ? &target.arguments : nullptr, shortcut));
     }
 }
 
@@ -79,9 +98,13 @@ EngineResult Install(IEngineHost& host, CSelfExtractor& reader, const LoadedScri
         ExecuteActions(script.model.onUpgrade, {installFolder, options.hiddenMode});
         old = ReadManifest(installFolder);
     }
-    ExtractionProgress progress{host, 0, reader.EntryCount()};
+    LogStep(L"install into " + installFolder);
+    ExtractionProgress progress{host, 0, reader.EntryCount(), {}};
     host.Progress(0, progress.total);
-    const bool extracted = reader.ExtractAll(installFolder, OnExtractProgress, &progress) == package::kSuccess;
+    const uint32_t extraction = reader.ExtractAll(installFolder, OnExtractProgress, &progress);
+    progress.SettlePending();
+    LogResult(L"extraction", extraction);
+    const bool extracted = extraction == package::kSuccess;
     if (extracted && script.present) {
         const InstallManifest current = RecordInstalledFiles(reader, installFolder, script.model.profile.version);
         if (old) RemoveDroppedFiles(*old, current, installFolder);

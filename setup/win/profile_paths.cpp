@@ -28,6 +28,16 @@ std::wstring RootFolder(const std::wstring& variable) {
     return lstrcmpiW(variable.c_str(), L"%SYSTEMDRIVE%") == 0 ? SystemDrive() : std::wstring();
 }
 
+// Mend: the folders that held the removed path stayed behind, empty, up to
+// the root folder it was named below; only empty ones go.
+void RemoveEmptyFoldersAbove(const std::wstring& path, const std::wstring& root) {
+    std::wstring folder = path;
+    for (size_t cut = folder.rfind(L'\\'); cut != std::wstring::npos && cut > root.size(); cut = folder.rfind(L'\\')) {
+        folder.resize(cut);
+        if (!RemoveDirectoryW(folder.c_str())) return;
+    }
+}
+
 }  // namespace
 
 std::wstring ExpandProfilePath(const std::wstring& path) {
@@ -46,4 +56,5 @@ void RemoveProfilePath(const script::ProfilePath& path) {
         const std::wstring allowed = AllowedFolder(full);
         if (!allowed.empty()) RecursiveDelete(allowed, nullptr, nullptr);
     }
+    RemoveEmptyFoldersAbove(full, RootFolder(path.path.substr(0, path.path.find(L'\\'))));
 }

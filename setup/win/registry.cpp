@@ -57,14 +57,16 @@ bool SetDwordValue(HKEY key, const std::wstring& name, DWORD data) {
                                  sizeof data) == ERROR_SUCCESS;
 }
 
-void DeleteValue(HKEY root, const std::wstring& subKey, const std::wstring& name) {
+LONG DeleteValue(HKEY root, const std::wstring& subKey, const std::wstring& name) {
     HKEY key = nullptr;
-    if (OpenKeyForWriting(root, subKey, &key) != ERROR_SUCCESS) return;
-    RegDeleteValueW(key, name.c_str());
+    const LONG opened = OpenKeyForWriting(root, subKey, &key);
+    if (opened != ERROR_SUCCESS) return opened;
+    const LONG result = RegDeleteValueW(key, name.c_str());
     RegCloseKey(key);
+    return result;
 }
 
-void DeleteKeyTree(HKEY root, const std::wstring& subKey) {
-    if (!root || NamesRootItself(subKey)) return;
-    SHDeleteKeyW(root, subKey.c_str());
+LONG DeleteKeyTree(HKEY root, const std::wstring& subKey) {
+    if (!root || NamesRootItself(subKey)) return ERROR_INVALID_PARAMETER;
+    return SHDeleteKeyW(root, subKey.c_str());
 }

@@ -23,9 +23,10 @@ LONG OpenKeyForWriting(HKEY root, const std::wstring& subKey, HKEY* key);
 bool SetStringValue(HKEY key, const std::wstring& name, const std::wstring& text, DWORD type = REG_SZ);
 bool SetDwordValue(HKEY key, const std::wstring& name, DWORD data);
 
-void DeleteValue(HKEY root, const std::wstring& subKey, const std::wstring& name);
+// Both deletions return the platform's result code (for the run's log).
+LONG DeleteValue(HKEY root, const std::wstring& subKey, const std::wstring& name);
 
 // The key with all its sub-keys and values.
 // Mend: a sub-key that is empty or only backslashes names the root itself and
 // is refused, so that a script line naming only a root never empties a hive.
-void DeleteKeyTree(HKEY root, const std::wstring& subKey);
+LONG DeleteKeyTree(HKEY root, const std::wstring& subKey);

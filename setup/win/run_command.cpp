@@ -53,31 +53,35 @@ HMODULE LoadProductLibrary(const std::wstring& path) {
 
 }  // namespace
 
-void RunProgramCommand(const std::wstring& installFolder, const RunRequest& request, bool hiddenMode,
-                       SleepFunction sleep) {
-    if (request.hideNoRun && hiddenMode) return;
+DWORD RunProgramCommand(const std::wstring& installFolder, const RunRequest& request, bool hiddenMode,
+                        SleepFunction sleep) {
+    if (request.hideNoRun && hiddenMode) return ERROR_SUCCESS;
     std::wstring commandLine = ProgramCommandLine(installFolder, request.command);
-    if (commandLine.empty()) return;
+    if (commandLine.empty()) return ERROR_BAD_PATHNAME;
     STARTUPINFOW startup = {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process = {};
     if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                         &process)) {
-        return;
+        return GetLastError();
     }
     WaitAsRequested(request, process.hProcess, sleep);
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
+    return ERROR_SUCCESS;
 }
 
-void CallLibraryExport(const std::wstring& installFolder, const std::wstring& command) {
+DWORD CallLibraryExport(const std::wstring& installFolder, const std::wstring& command) {
     LibraryCall call;
-    if (!SplitLibraryCall(command, &call)) return;
+    if (!SplitLibraryCall(command, &call)) return ERROR_BAD_PATHNAME;
     std::wstring path = installFolder;
     AppendPath(path, call.library);
     HMODULE library = LoadProductLibrary(path);
-    if (!library) return;
+    if (!library) return GetLastError();
     const std::string exportName = ToThreadAnsi(call.function);
-    if (auto function = reinterpret_cast<ExportedFunction>(GetProcAddress(library, exportName.c_str()))) function();
+    auto function = reinterpret_cast<ExportedFunction>(GetProcAddress(library, exportName.c_str()));
+    const DWORD result = function ? ERROR_SUCCESS : GetLastError();
+    if (function) function();
     FreeLibrary(library);
+    return result;
 }

@@ -1,6 +1,7 @@
 // The two forms of a setup script's run element: start a program from the
 // installation folder (and maybe wait for it), or call a library's export.
-// Nothing is reported: a program that does not start or a missing export is passed over.
+// Nothing is shown: a program that does not start or a missing export is
+// passed over; the result code only goes into the run's log.
 #pragma once
 
 #include <windows.h>
@@ -28,12 +29,14 @@ using SleepFunction = void(WINAPI*)(DWORD milliseconds);
 // Waits by the first attribute present: wait ("1": until the program ends,
 // without limit; else not at all), waitsrv (one look at the service, no
 // wait), waitwnd (while a top-level window has that exact title, at most 60
-// looks a second apart). No message is pumped meanwhile.
-void RunProgramCommand(const std::wstring& installFolder, const RunRequest& request, bool hiddenMode,
+// looks a second apart). No message is pumped meanwhile. ERROR_SUCCESS once
+// started (or skipped by hidenorun), else the platform's error code.
+DWORD RunProgramCommand(const std::wstring& installFolder, const RunRequest& request, bool hiddenMode,
                        SleepFunction sleep = ::Sleep);
 
 // "<library> <export>": loads the library from the installation folder and
 // calls the export (name in the thread's ANSI code page) without arguments.
 // Mend: the library's own dependencies are looked for beside it, although
-// the program restricts its DLL search to the system folder.
-void CallLibraryExport(const std::wstring& installFolder, const std::wstring& command);
+// the program restricts its DLL search to the system folder. ERROR_SUCCESS
+// once the export was called, else the platform's error code.
+DWORD CallLibraryExport(const std::wstring& installFolder, const std::wstring& command);

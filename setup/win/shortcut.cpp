@@ -9,29 +9,32 @@
 
 namespace {
 
-void SaveShellLink(const std::wstring& target, const std::wstring* arguments, const std::wstring& shortcutPath) {
+HRESULT SaveShellLink(const std::wstring& target, const std::wstring* arguments, const std::wstring& shortcutPath) {
     IShellLinkW* link = nullptr;
-    if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
-                                reinterpret_cast<void**>(&link)))) {
-        return;
-    }
+    HRESULT result = CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                      reinterpret_cast<void**>(&link));
+    if (FAILED(result)) return result;
     link->SetPath(target.c_str());
     if (arguments) link->SetArguments(arguments->c_str());
     link->SetShowCmd(SW_SHOW);
     IPersistFile* file = nullptr;
-    if (SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)))) {
-        file->Save(shortcutPath.c_str(), TRUE);
+    result = link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file));
+    if (SUCCEEDED(result)) {
+        result = file->Save(shortcutPath.c_str(), TRUE);
         file->Release();
     }
     link->Release();
+    return result;
 }
 
 }  // namespace
 
-void CreateShortcut(const std::wstring& target, const std::wstring* arguments, const std::wstring& shortcutPath) {
+long CreateShortcut(const std::wstring& target, const std::wstring* arguments, const std::wstring& shortcutPath) {
     const std::wstring path = CleanUpPath(shortcutPath);
     CreateFolderTree(ParentFolder(path));
-    if (FAILED(CoInitialize(nullptr))) return;
-    SaveShellLink(target, arguments, path);
+    HRESULT result = CoInitialize(nullptr);
+    if (FAILED(result)) return result;
+    result = SaveShellLink(target, arguments, path);
     CoUninitialize();
+    return result;
 }

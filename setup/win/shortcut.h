@@ -8,4 +8,5 @@
 // The shortcut path goes through the standard clean-up; its folder tree is
 // made first. |arguments| may be null (none).
 // The shortcut opens its target with SW_SHOW; no working folder or icon.
-void CreateShortcut(const std::wstring& target, const std::wstring* arguments, const std::wstring& shortcutPath);
+// The platform's result (S_OK when the shortcut file was saved).
+long CreateShortcut(const std::wstring& target, const std::wstring* arguments, const std::wstring& shortcutPath);

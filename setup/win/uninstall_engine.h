@@ -15,5 +15,6 @@ struct UninstallOutcome {
     EngineResult result = EngineResult::kSucceeded;
 };
 
-// Ends by closing the dialog, whatever happened.
-UninstallOutcome Uninstall(IEngineHost& host, const LoadedScript& script);
+// Ends by closing the dialog, whatever happened. |hiddenMode| (a silent
+// uninstallation) skips the actions meant for a person's eyes.
+UninstallOutcome Uninstall(IEngineHost& host, const LoadedScript& script, bool hiddenMode);

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "setup/run_log.h"
 #include "setup/win/registry.h"
 
 void WriteUninstallRegistration(const script::SetupScript& script, const std::wstring& installFolder,
@@ -9,7 +10,9 @@ void WriteUninstallRegistration(const script::SetupScript& script, const std::ws
     const script::Product& product = script.product;
     if (!product.name || !product.url || !product.publisher) return;
     HKEY key = nullptr;
-    if (CreateKeyForWriting(HKEY_LOCAL_MACHINE, kUninstallKey + *product.name, &key) != ERROR_SUCCESS) return;
+    const LONG created = CreateKeyForWriting(HKEY_LOCAL_MACHINE, kUninstallKey + *product.name, &key);
+    LogResult(std::wstring(L"uninstall entry HKEY_LOCAL_MACHINE\\") + kUninstallKey + *product.name, created);
+    if (created != ERROR_SUCCESS) return;
     const std::wstring uninstaller = installFolder + L"\\zoruninstall.exe";
     SetStringValue(key, L"DisplayIcon", uninstaller);
     SetStringValue(key, L"DisplayName", *product.name);
@@ -17,6 +20,8 @@ void WriteUninstallRegistration(const script::SetupScript& script, const std::ws
     SetStringValue(key, L"Publisher", *product.publisher);
     // Quoted, so that a folder with spaces can never start another program.
     SetStringValue(key, L"UninstallString", L"\"" + uninstaller + L"\" /uninstall");
+    // What a deployment tool runs to remove the product without a person.
+    SetStringValue(key, L"QuietUninstallString", L"\"" + uninstaller + L"\" /uninstall /silent");
     if (!script.profile.version.empty()) SetStringValue(key, L"DisplayVersion", script.profile.version);
     SetStringValue(key, L"InstallLocation", installFolder);
     SetDwordValue(key, L"EstimatedSize", static_cast<DWORD>((installedBytes + 1023) / 1024));
@@ -28,9 +33,10 @@ void WriteUninstallRegistration(const script::SetupScript& script, const std::ws
 void RemoveUninstallRegistration(const script::SetupScript& script) {
     if (!script.product.name) return;
     HKEY uninstall = nullptr;
-    if (OpenKeyForWriting(HKEY_LOCAL_MACHINE, kUninstallKey, &uninstall) != ERROR_SUCCESS) return;
-    RegDeleteKeyW(uninstall, script.product.name->c_str());
-    RegCloseKey(uninstall);
+    const LONG opened = OpenKeyForWriting(HKEY_LOCAL_MACHINE, kUninstallKey, &uninstall);
+    const LONG removed = opened == ERROR_SUCCESS ? RegDeleteKeyW(uninstall, script.product.name->c_str()) : opened;
+    LogResult(L"remove uninstall entry " + *script.product.name, removed);
+    if (opened == ERROR_SUCCESS) RegCloseKey(uninstall);
 }
 
 namespace {

@@ -102,7 +102,7 @@ int RunInstall(const std::vector<std::wstring>& args) {
 
 int RunUninstall(const std::vector<std::wstring>& args) {
     CDriverHost host(args[2], !HasFlag(args, L"--keep-quarantine"));
-    const UninstallOutcome outcome = Uninstall(host, LoadInstalledScript(args[2]));
+    const UninstallOutcome outcome = Uninstall(host, LoadInstalledScript(args[2]), false);
     Print(std::wstring(L"restart ") + (outcome.filesRemoved ? L"1" : L"0"));
     return 0;
 }

@@ -79,6 +79,9 @@ check_product_installed() {
   [ "$(reg_value "$registration" HelpLink)" = "https://www.example.com/korvane/" ] || fail "HelpLink"
   [ "$(reg_value "$registration" Publisher)" = "Velmora" ] || fail "Publisher"
   [ "$(reg_value "$registration" UninstallString)" = "\"$folder\\zoruninstall.exe\" /uninstall" ] || fail "UninstallString"
+  [ "$(reg_value "$registration" QuietUninstallString)" = "\"$folder\\zoruninstall.exe\" /uninstall /silent" ] ||
+    fail "QuietUninstallString"
+  [ "$(reg_value "$registration" InstallLocation)" = "$folder" ] || fail "InstallLocation"
   [ "$(reg_value "$run_key" zortray)" = "\"$folder\\zortray.exe\"" ] || fail "the Run value"
   listed || fail "not in the list of installed programs"
   eventually has_key "$product_key" || fail "zorcore -installproduct left no product key"
@@ -117,13 +120,18 @@ make_quarantine() {
   echo x > "$case_c/Zelcrecycle/day1/sample.bin"
 }
 
-# The product as an uninstallation with onuninstall leaves it (before the hand-over).
-check_product_removed() {
+# The machine after an uninstallation with onuninstall (before the hand-over).
+check_product_gone() {
   check_registration_removed
   [ -z "$(reg_value "$run_key" zortray)" ] || fail "the Run value is still there"
   ! has_key "$product_key" || fail "the product key is still there"
   [ ! -e "$installed" ] || fail "the installation folder is still there"
   [ ! -e "$settings/zelwscx.ini" ] || fail "zelwscx.ini is still there"
+}
+
+# ...and the actions that took it there, in their order.
+check_product_removed() {
+  check_product_gone
   logged 'zorcore.exe -uninstallproduct start'
   logged 'zormenu.dll UnRegZorMenu start'
   # waitwnd: the next action starts only once the window has gone.

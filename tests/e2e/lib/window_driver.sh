@@ -3,6 +3,10 @@
 # function.
 . "$top/tests/e2e/lib/poll.sh"
 
+# EXPECTED STATUS: the host sees a Windows exit code through a Unix exit
+# status, which keeps only its low byte (1603 arrives as 67).
+exit_code_is() { [ "$2" = $(( $1 % 256 )) ]; }
+
 start() { # PROGRAM [ARG...], in the background; its pid in setup_pid
   local program=$1
   shift
@@ -32,11 +36,11 @@ answer_prompt() { xdotool mousemove --window "$prompt" "$1" "$2" click 1; }
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.3; }
 
 ended() { ! kill -0 "$setup_pid" 2>/dev/null; }
-wait_exit() {
+wait_exit() { # [EXPECTED exit code, 0 by default]
   poll 240 ended || fail "the program did not end"
   local status=0
   wait "$setup_pid" || status=$?
-  [ "$status" = 0 ] || fail "exit code $status"
+  exit_code_is "${1:-0}" "$status" || fail "exit status $status, not that of exit code ${1:-0}"
 }
 
 shoot() { mkdir -p "$top/build/screenshots"; import -window root "$top/build/screenshots/$1.png"; }
