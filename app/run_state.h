@@ -16,6 +16,8 @@ struct RunState {
     // The installation folder the command line chose (/dir:), as written;
     // empty for the product's own default.
     std::wstring installFolder;
+    // Uninstallation: the files are removed and the hand-over finishes the
+    // folder. Upgrade: files in use wait for Windows to start again.
     bool restartNeeded = false;
     // The product asks for the restart question after an uninstallation.
     bool offerRestart = false;

@@ -201,6 +201,7 @@ void CMainDlg::OnRun() {
         result = Install(*this, m_reader, m_script, {m_state.hiddenMode, m_state.upgrade}, m_prompt);
     }
     if (result == EngineResult::kFailed) m_state.failed = true;
+    if (result == EngineResult::kRestartNeeded) m_state.restartNeeded = true;
     m_engineRunning = false;
 }
 

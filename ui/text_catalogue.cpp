@@ -27,6 +27,8 @@ const TextRow kTexts[] = {
      L"The installation failed: this file cannot be written. Close the program using it and try again: {file}"},
     {"licence-not-accepted", L"您没有同意用户许可协议，安装不能继续",
      L"You have not accepted the licence agreement, so the installation cannot go on."},
+    {"restart-after-upgrade", L"升级需要重新启动您的计算机才能完成，是否立即重启？",
+     L"Windows must restart to finish the upgrade. Restart now?"},
     {"restart-after-uninstall", L"卸载需要重新启动您的计算机，是否立即重启？",
      L"Windows must restart to finish the uninstallation. Restart now?"},
     {"choose-folder", L"请选择安装路径:", L"Choose the installation folder:"},

@@ -126,7 +126,13 @@ void NormalRun(RunState& state, CSelfExtractor& reader) {
 }
 
 void EndOfRun(RunState& state) {
-    if (!state.uninstallMode || !state.restartNeeded) return;
+    if (!state.restartNeeded) return;
+    if (!state.uninstallMode) {
+        // Unless the restart is done now, the run reports it still to do.
+        const bool reboot = PromptOf(state)(ui::Texts().Get("restart-after-upgrade"), nullptr, true) == ui::kPromptOk;
+        if (!reboot || !Reboot()) state.restartPending = true;
+        return;
+    }
     const bool reboot =
         state.offerRestart && PromptOf(state)(ui::Texts().Get("restart-after-uninstall"), nullptr, true) == ui::kPromptOk;
     if (state.offerRestart && !reboot) state.restartPending = true;

@@ -162,6 +162,16 @@ ExtractProblem ProblemOfDecoding(package::DecodeResult result, DWORD writeError)
     }
 }
 
+// Another program holds the file open (a running program's own file).
+bool IsInUse(const std::wstring& path) {
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file != INVALID_HANDLE_VALUE) {
+        CloseHandle(file);
+        return false;
+    }
+    return GetLastError() == ERROR_SHARING_VIOLATION;
+}
+
 // A stream that does not decode to exactly its header's length is a failure,
 // and what was written of it is removed: a garbled file must not look installed.
 ExtractProblem DecompressToFile(ISequentialInStream& in, const std::wstring& target) {
@@ -230,6 +240,7 @@ uint32_t CSelfExtractor::VerifyPackage() {
 uint32_t CSelfExtractor::ExtractAll(const std::wstring& folder, ExtractProgressCallback callback, void* userData) {
     const std::wstring destination = WithTrailingBackslash(folder);
     m_lastFailure = ExtractFailure();
+    m_pendingReplacements.clear();
     const uint32_t loaded = LoadToc();
     if (loaded != package::kSuccess) {
         NoteFailure(ExtractProblem::kDamaged, std::wstring());
@@ -297,8 +308,21 @@ uint32_t CSelfExtractor::ExtractRow(uint32_t index, const std::wstring& folder) 
     }
     const ExtractProblem problem = DecompressToFile(stream, target);
     if (problem == ExtractProblem::kNone) return package::kSuccess;
+    if (m_replaceInUseAtRestart && IsInUse(target) && ReplaceAtRestart(stream, target)) return package::kSuccess;
     NoteFailure(problem, target);
     return package::kExtractFailed;
+}
+
+bool CSelfExtractor::ReplaceAtRestart(CMemStream& stream, const std::wstring& target) {
+    const std::wstring beside = target + kPendingSuffix;
+    stream.Seek(0, STREAM_SEEK_SET, nullptr);
+    if (DecompressToFile(stream, beside) != ExtractProblem::kNone) return false;
+    if (!MoveFileExW(beside.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_DELAY_UNTIL_REBOOT)) {
+        DeleteFileW(beside.c_str());
+        return false;
+    }
+    m_pendingReplacements.push_back(target);
+    return true;
 }
 
 // The first failure is the one the user hears of; later ones often follow from it.

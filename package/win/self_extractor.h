@@ -7,8 +7,13 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "package/package_format.h"
+
+constexpr wchar_t kPendingSuffix[] = L".zornew";
+
+class CMemStream;
 
 struct PackageEntry {
     std::wstring name;  // relative path, "\" separators
@@ -49,11 +54,19 @@ public:
     // Of the last ExtractAll or ExtractEntry.
     const ExtractFailure& LastFailure() const { return m_lastFailure; }
 
+    // An upgrade replaces files a running program may still hold: such a
+    // file is written beside it (its name + kPendingSuffix) and moved into
+    // place when Windows next starts.
+    void ReplaceFilesInUseAtRestart(bool replace) { m_replaceInUseAtRestart = replace; }
+    // The targets waiting for that restart, full paths.
+    const std::vector<std::wstring>& PendingReplacements() const { return m_pendingReplacements; }
+
     uint32_t EntryCount() const { return m_entryCount; }
     PackageEntry Entry(uint32_t index) const { return m_entries[index]; }
 
 private:
     uint32_t ExtractRow(uint32_t index, const std::wstring& folder);
+    bool ReplaceAtRestart(CMemStream& stream, const std::wstring& target);
     void NoteFailure(package::ExtractProblem problem, const std::wstring& target);
 
     HMODULE m_module;
@@ -63,4 +76,6 @@ private:
     ExtractProgressCallback m_callback = nullptr;
     void* m_userData = nullptr;
     ExtractFailure m_lastFailure;
+    bool m_replaceInUseAtRestart = false;
+    std::vector<std::wstring> m_pendingReplacements;
 };

@@ -30,4 +30,5 @@ constexpr wchar_t kLicenceName[] = L"readme.txt";
 // Shows |text| modally; 1 for OK, 2 for Cancel or close.
 using PromptFunction = int (*)(const std::wstring& text, HWND owner, bool twoButtons);
 
-enum class EngineResult { kSucceeded, kFailed };
+// kRestartNeeded: done, but files in use are replaced only when Windows next starts.
+enum class EngineResult { kSucceeded, kFailed, kRestartNeeded };

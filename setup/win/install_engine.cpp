@@ -99,6 +99,7 @@ EngineResult Install(IEngineHost& host, CSelfExtractor& reader, const LoadedScri
         old = ReadManifest(installFolder);
     }
     LogStep(L"install into " + installFolder);
+    reader.ReplaceFilesInUseAtRestart(options.upgrade);
     ExtractionProgress progress{host, 0, reader.EntryCount(), {}};
     host.Progress(0, progress.total);
     const uint32_t extraction = reader.ExtractAll(installFolder, OnExtractProgress, &progress);
@@ -114,6 +115,8 @@ EngineResult Install(IEngineHost& host, CSelfExtractor& reader, const LoadedScri
         const ExtractFailure& failure = reader.LastFailure();
         prompt(ui::ExtractionFailureText(failure.problem, failure.target), host.Window(), false);
     }
+    for (const std::wstring& file : reader.PendingReplacements()) LogStep(L"replaced when Windows next starts: " + file);
     host.CloseDialog();
-    return extracted && script.present && !script.refused ? EngineResult::kSucceeded : EngineResult::kFailed;
+    if (!extracted || !script.present || script.refused) return EngineResult::kFailed;
+    return reader.PendingReplacements().empty() ? EngineResult::kSucceeded : EngineResult::kRestartNeeded;
 }

@@ -17,7 +17,8 @@ struct InstallOptions {
 };
 
 // Ends by closing the dialog, whatever happened. Failed when extraction
-// failed or the script had elements out of bounds.
+// failed or the script had elements out of bounds; a restart is needed when
+// an upgrade left files in use to be replaced at the next start.
 EngineResult Install(IEngineHost& host, CSelfExtractor& reader, const LoadedScript& script,
                      const InstallOptions& options, PromptFunction prompt);
 

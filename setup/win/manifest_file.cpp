@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "setup/sha256.h"
@@ -42,11 +43,14 @@ InstallManifest RecordInstalledFiles(const CSelfExtractor& reader, const std::ws
                                      const std::wstring& version) {
     InstallManifest manifest;
     manifest.version = version;
+    const std::vector<std::wstring>& pending = reader.PendingReplacements();
     for (uint32_t k = 0; k < reader.EntryCount(); ++k) {
         ManifestFile file;
         file.name = reader.Entry(k).name;
         std::wstring path = installFolder;
         AppendPath(path, file.name);
+        // A file waiting for the restart is recorded as it will be.
+        if (std::find(pending.begin(), pending.end(), path) != pending.end()) path += kPendingSuffix;
         if (HashFile(path, file)) manifest.files.push_back(file);
     }
     return manifest;
