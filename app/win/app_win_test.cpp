@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/exit_code.h"
 #include "app/win/command_line_evaluation.h"
 #include "app/win/path_switches.h"
 #include "app/win/self_removal.h"
@@ -318,7 +319,7 @@ TEST(SelfRemoval, TheRealProgramLeavesFoldersTheProductDoesNotOwn) {
         const fs::path sentinel = target.sentinelFolder / "zor_sentinel.txt";
         std::ofstream(sentinel) << "stay";
         const long exitCode = RunUninstaller(L"/deldir:\"" + target.deldir + L"\"", current);
-        EXPECT_NE(exitCode, -1) << target.deldir;
+        EXPECT_EQ(exitCode, kExitFailed) << target.deldir;
         EXPECT_TRUE(fs::exists(sentinel)) << target.deldir;
         fs::remove(sentinel);
     }
