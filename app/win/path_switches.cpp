@@ -17,22 +17,13 @@ bool IsAbsolute(const std::wstring& path) {
     return drive || share;
 }
 
-std::wstring FullPath(const std::wstring& path) {
-    const DWORD needed = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
-    if (needed == 0) return {};
-    std::wstring full(needed, L'\0');
-    const DWORD length = GetFullPathNameW(path.c_str(), needed, full.data(), nullptr);
-    if (length == 0 || length >= needed) return {};
-    full.resize(length);
-    while (full.size() > 3 && full.back() == L'\\') full.pop_back();
-    return full;
-}
-
 // Absolute, without wildcards, fully resolved; empty otherwise.
 std::wstring ValidPath(const std::wstring& value) {
     const std::wstring clean = CleanUpPath(value);
     if (!IsAbsolute(clean) || clean.find_first_of(L"*?\"<>|") != std::wstring::npos) return {};
-    return FullPath(clean);
+    std::wstring full = FullPath(clean);
+    while (full.size() > 3 && full.back() == L'\\') full.pop_back();
+    return full;
 }
 
 bool IsFolder(const std::wstring& path) {

@@ -66,16 +66,6 @@ std::wstring KnownFolderPath(const KNOWNFOLDERID& id) {
     return result;
 }
 
-std::wstring FullPath(const std::wstring& path) {
-    const DWORD needed = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
-    if (needed == 0) return {};
-    std::wstring full(needed, L'\0');
-    const DWORD length = GetFullPathNameW(path.c_str(), needed, full.data(), nullptr);
-    if (length == 0 || length >= needed) return {};
-    full.resize(length);
-    return full;
-}
-
 // Cuts |path| back to its longest part that exists; returns what was cut
 // (starting with "\"), so that the part can be resolved and put back.
 std::wstring CutToExistingPart(std::wstring& path) {

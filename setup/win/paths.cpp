@@ -128,3 +128,13 @@ std::wstring TemporaryFolder() {
     // joining a file name by concatenation get a path inside the folder.
     return CleanUpPath(AppendPath(beside, L""));
 }
+
+std::wstring FullPath(const std::wstring& path) {
+    const DWORD needed = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
+    if (needed == 0) return {};
+    std::wstring full(needed, L'\0');
+    const DWORD length = GetFullPathNameW(path.c_str(), needed, full.data(), nullptr);
+    if (length == 0 || length >= needed) return {};
+    full.resize(length);
+    return full;
+}

@@ -37,3 +37,7 @@ std::wstring ProgramPath();
 // The first existing of the profile's "Local Settings\Temp", %TMP%, %TEMP%,
 // else a "Temp" folder made beside the program; always ends with a backslash.
 std::wstring TemporaryFolder();
+
+// The platform's full path of |path| (GetFullPathName): relative parts resolved
+// against the current folder, "." and ".." taken out; empty when it fails.
+std::wstring FullPath(const std::wstring& path);
