@@ -6,14 +6,12 @@
 #include "zelgui/directui/win/scoped_gdi.h"
 #include "zelgui/wnd/control_factory.h"
 #include "zelgui/wnd/paint_messages.h"
+#include "zelgui/xml/win/zel_rect_win.h"
 
 namespace ZelGui {
 namespace {
 
 constexpr size_t kMaxCaptionLength = 259;
-
-ZelRect ToZelRect(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
-RECT ToRect(const ZelRect& r) { return {r.left, r.top, r.right, r.bottom}; }
 
 void DrawGlyph(HDC dc, const ZelCheckGlyph& glyph) {
     ScopedDcState state(dc);

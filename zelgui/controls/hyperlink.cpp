@@ -7,6 +7,7 @@
 #include "zelgui/directui/win/scoped_gdi.h"
 #include "zelgui/wnd/control_factory.h"
 #include "zelgui/wnd/paint_messages.h"
+#include "zelgui/xml/win/zel_rect_win.h"
 
 namespace ZelGui {
 namespace {
@@ -16,9 +17,6 @@ constexpr UINT_PTR kLabelToolId = 1;
 constexpr int32_t kXmlLinkStyle = kLinkUnderlineOnHover | kLinkCommandsParent;
 constexpr WPARAM kEnterKey = 13;
 constexpr WPARAM kSpaceKey = 32;
-
-ZelRect ToZelRect(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
-RECT ToRect(const ZelRect& r) { return {r.left, r.top, r.right, r.bottom}; }
 
 // The oldest layout every tooltip control accepts.
 TOOLINFOW LabelTool(HWND link, const RECT& rect, const std::wstring& text) {

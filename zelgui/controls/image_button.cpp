@@ -13,6 +13,7 @@
 #include "zelgui/wnd/paint_messages.h"
 #include "zelgui/wnd/reflect.h"
 #include "zelgui/xml/win/global_res.h"
+#include "zelgui/xml/win/zel_rect_win.h"
 
 namespace ZelGui {
 namespace {
@@ -22,9 +23,6 @@ constexpr UINT kReflectedCommand = kReflectedMessageOffset + WM_COMMAND;
 constexpr COLORREF kShadeTop = RGB(255, 255, 255);
 constexpr COLORREF kShadeBottom = RGB(202, 228, 253);
 constexpr COLORREF kShadeFrame = RGB(125, 158, 188);
-
-ZelRect ToZelRect(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
-RECT ToRect(const ZelRect& r) { return {r.left, r.top, r.right, r.bottom}; }
 
 // Blending wants premultiplied pixels; the loader keeps them straight.
 void LoadImageSlot(const std::wstring& name, CZelGuiImage& image) {

@@ -5,6 +5,7 @@
 #include "zelgui/directui/win/scoped_gdi.h"
 #include "zelgui/wnd/control_factory.h"
 #include "zelgui/wnd/paint_messages.h"
+#include "zelgui/xml/win/zel_rect_win.h"
 #include "zelgui/xml/win/global_res.h"
 
 namespace ZelGui {
@@ -15,9 +16,6 @@ constexpr COLORREF kGradientTop = RGB(255, 255, 255);
 constexpr COLORREF kGradientBottom = RGB(202, 228, 253);
 constexpr size_t kMaxTextLength = 1023;
 constexpr DWORD kNotifyOwnerDraw = SS_NOTIFY | SS_OWNERDRAW;
-
-ZelRect ToZelRect(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
-RECT ToRect(const ZelRect& r) { return {r.left, r.top, r.right, r.bottom}; }
 
 }  // namespace
 

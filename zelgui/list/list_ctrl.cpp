@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "zelgui/directui/win/layout_rect_win.h"
+#include "zelgui/xml/win/zel_rect_win.h"
 #include "zelgui/directui/win/scoped_gdi.h"
 #include "zelgui/list/layout_content.h"
 #include "zelgui/list/print_children.h"
@@ -224,7 +224,7 @@ void CZelGuiListImpl::ScrollToLeft(int left) {
 
 // The smallest scroll that shows the whole column, or its left part when it is wider than the list.
 void CZelGuiListImpl::ScrollColumnIntoView(int column) {
-    const LayoutRect span = ColumnSpan(Geometry(), PositionOf(column), 0, 0);
+    const ZelRect span = ColumnSpan(Geometry(), PositionOf(column), 0, 0);
     const int columnLeft = span.left + m_scrollLeft;
     const int columnRight = span.right + m_scrollLeft;
     int wanted = m_scrollLeft;
@@ -327,7 +327,7 @@ void CZelGuiListImpl::PaintProgress(HDC dc, const RECT& cell, const std::wstring
     const int percent = static_cast<int>(std::wcstol(text.c_str(), nullptr, 10));
     RECT bar = cell;
     InflateRect(&bar, -2, -2);
-    const RECT fill = ToRect(ProgressFill(ToLayoutRect(cell), percent));
+    const RECT fill = ToRect(ProgressFill(ToZelRect(cell), percent));
     if (m_progressTheme) {
         DrawThemeBackground(m_progressTheme, dc, PP_BAR, 0, &bar, nullptr);
         DrawThemeBackground(m_progressTheme, dc, PP_CHUNK, 0, &fill, nullptr);
@@ -466,7 +466,7 @@ void CZelGuiListImpl::UpdateTitleTip(const ZelCellHit& hit) {
     GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
     SelectObject(dc, previous);
     ReleaseDC(m_hWnd, dc);
-    if (!IsTextCutOff(ToLayoutRect(cell), extent.cx)) return m_titleTip.Hide();
+    if (!IsTextCutOff(ToZelRect(cell), extent.cx)) return m_titleTip.Hide();
     MapWindowPoints(m_hWnd, nullptr, reinterpret_cast<POINT*>(&cell), 2);
     m_titleTip.Show(m_hWnd, cell, text, m_font, m_colors.titleTipBackground, m_colors.titleTipBorder, m_colors.text);
 }

@@ -113,7 +113,7 @@ protected:
         return text;
     }
     POINT CenterOf(int row, int position) const {
-        const LayoutRect r =
+        const ZelRect r =
             row < 0 ? HeaderRect(m_list->Geometry(), position) : CellRect(m_list->Geometry(), row, position);
         return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     }
@@ -299,17 +299,17 @@ TEST_F(ReportListTest, PaintShowsTheSelectionTheGridAndProgress) {
     m_list->SelectRow(0);
     Canvas canvas(600, 260);
     m_list->DoPaint(canvas.Dc());
-    const LayoutRect selected = CellRect(m_list->Geometry(), 0, kSize);
+    const ZelRect selected = CellRect(m_list->Geometry(), 0, kSize);
     EXPECT_EQ(m_list->m_colors.selectedBackground, canvas.Pixel(selected.left + 2, selected.top + 2));
     EXPECT_EQ(m_list->m_colors.gridLine, canvas.Pixel(selected.right - 1, selected.top + 2));
-    const LayoutRect other = CellRect(m_list->Geometry(), 1, kSize);
+    const ZelRect other = CellRect(m_list->Geometry(), 1, kSize);
     EXPECT_NE(m_list->m_colors.selectedBackground, canvas.Pixel(other.left + 2, other.top + 2));
 
     // 40 percent done: the bar's left part differs from its right part, away from the centred text.
-    const LayoutRect done = CellRect(m_list->Geometry(), 0, kDone);
+    const ZelRect done = CellRect(m_list->Geometry(), 0, kDone);
     const int y = done.top + 4;
     EXPECT_NE(canvas.Pixel(done.left + 10, y), canvas.Pixel(done.right - 10, y));
-    const LayoutRect empty = CellRect(m_list->Geometry(), 2, kDone);
+    const ZelRect empty = CellRect(m_list->Geometry(), 2, kDone);
     EXPECT_EQ(canvas.Pixel(empty.left + 10, empty.top + 4), canvas.Pixel(empty.right - 10, empty.top + 4));
 }
 
@@ -379,10 +379,10 @@ TEST_F(ReportListTest, PrintingTheClientPaintsTheCells) {
     m_list->SelectRow(0);
     Canvas canvas(600, 260);
     m_list->SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.Dc()), PRF_CLIENT);
-    const LayoutRect selected = CellRect(m_list->Geometry(), 0, kSize);
+    const ZelRect selected = CellRect(m_list->Geometry(), 0, kSize);
     EXPECT_EQ(m_list->m_colors.selectedBackground, canvas.Pixel(selected.left + 2, selected.top + 2));
     EXPECT_EQ(m_list->m_colors.gridLine, canvas.Pixel(selected.right - 1, selected.top + 2));
-    const LayoutRect below = CellRect(m_list->Geometry(), 3, kSize);
+    const ZelRect below = CellRect(m_list->Geometry(), 3, kSize);
     EXPECT_EQ(m_list->m_colors.background, canvas.Pixel(below.left + 2, below.top + 2)) << "under the last row";
 }
 

@@ -5,7 +5,7 @@
 #include "zelgui/controls/premultiply.h"
 #include "zelgui/directui/win/draw_image_part.h"
 #include "zelgui/directui/win/draw_text_wrapped.h"
-#include "zelgui/directui/win/layout_rect_win.h"
+#include "zelgui/xml/win/zel_rect_win.h"
 #include "zelgui/directui/win/scoped_gdi.h"
 #include "zelgui/directui/wrapped_text_layout.h"
 #include "zelgui/list/option_layout.h"
@@ -35,7 +35,7 @@ int WrappedTextBottom(HDC dc, const RECT& rect, const std::wstring& text, HFONT 
     RECT measured = rect;
     DrawTextW(dc, kFullWidthCharacter, 1, &measured, kOptionTextFormat | DT_CALCRECT);
     const TextExtent extent{measured.right - measured.left, measured.bottom - measured.top};
-    const auto lines = LayoutWrappedText(text.size(), ToLayoutRect(rect), false, [&] { return extent; });
+    const auto lines = LayoutWrappedText(text.size(), ToZelRect(rect), false, [&] { return extent; });
     return lines.empty() ? rect.top : lines.back().top + extent.height;
 }
 
@@ -127,7 +127,7 @@ void CZelGuiOptionListCtrlT<T>::PlaceButton(int index) {
     RECT own{};
     GetWindowRect(button->m_hWnd, &own);
     const LayoutPoint origin =
-        ButtonOrigin(m_model.At(index), ToLayoutRect(Client()), own.right - own.left, m_scrollTop);
+        ButtonOrigin(m_model.At(index), ToZelRect(Client()), own.right - own.left, m_scrollTop);
     SetWindowPos(button->m_hWnd, nullptr, origin.x, origin.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -220,13 +220,13 @@ void CZelGuiOptionListCtrlT<T>::OnVScroll(int request) {
 template <class T>
 void CZelGuiOptionListCtrlT<T>::InvalidateOption(int index) {
     if (index == kNoOption) return;
-    const RECT band = ToRect(OptionBand(index, ToLayoutRect(Client()), m_scrollTop));
+    const RECT band = ToRect(OptionBand(index, ToZelRect(Client()), m_scrollTop));
     InvalidateRect(this->m_hWnd, &band, FALSE);
 }
 
 template <class T>
 void CZelGuiOptionListCtrlT<T>::PaintOption(HDC dc, const ZelOption& option, const RECT& client) {
-    const LayoutRect band = OptionBand(option.index, ToLayoutRect(client), m_scrollTop);
+    const ZelRect band = OptionBand(option.index, ToZelRect(client), m_scrollTop);
     const SeparatorLine separator = OptionSeparator(option, band);
     if (separator.drawn) DrawSeparator(dc, separator);
     const LayoutPoint icon = IconOrigin(band);
@@ -234,7 +234,7 @@ void CZelGuiOptionListCtrlT<T>::PaintOption(HDC dc, const ZelOption& option, con
 
     CZelGuiGlobalRes& resources = CZelGuiGlobalRes::Instance();
     const HFONT bold = resources.GetFont(L"Bold");
-    const LayoutRect titleBox = TitleBox(option, band);
+    const ZelRect titleBox = TitleBox(option, band);
     const RECT title = ToRect(titleBox);
     DrawTextWrapped(title, dc, option.title, m_titleColor, bold, kOptionTextFormat);
     const RECT description = ToRect(DescriptionBox(titleBox, WrappedTextBottom(dc, title, option.title, bold)));
@@ -253,7 +253,7 @@ void CZelGuiOptionListCtrlT<T>::DoPaint(HDC dc, const RECT& clip) {
     FillRect(dc, &clip, background.Get());
     DrawImagePart(dc, m_background.GetHandle(), 0, -m_scrollTop, 0, 0, 0, 0);
     for (int index = 0; index < m_model.Count(); ++index) {
-        const RECT band = ToRect(OptionBand(index, ToLayoutRect(client), m_scrollTop));
+        const RECT band = ToRect(OptionBand(index, ToZelRect(client), m_scrollTop));
         RECT shown{};
         if (IntersectRect(&shown, &band, &clip)) PaintOption(dc, m_model.At(index), client);
     }

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "zelgui/directui/win/layout_rect_win.h"
+#include "zelgui/xml/win/zel_rect_win.h"
 #include "zelgui/directui/win/scoped_gdi.h"
 #include "zelgui/list/layout_content.h"
 #include "zelgui/wnd/control_factory.h"
@@ -77,7 +77,7 @@ void CZelGuiTableCtrlExImpl<T>::LayoutItems() {
         }
     }
     ReleaseDC(this->m_hWnd, dc);
-    m_strip.Layout(widths, ToLayoutRect(client));
+    m_strip.Layout(widths, ToZelRect(client));
 }
 
 template <class T>

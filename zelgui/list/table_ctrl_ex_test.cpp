@@ -120,7 +120,7 @@ TEST_F(TableCtrlTest, PlainCallbackMeasuresEveryLineAndDrawsOneCentredLine) {
 }
 
 TEST_F(TableCtrlTest, ItemsAreLaidOutFromTheCallbacksMeasures) {
-    const std::vector<LayoutRect> expected{{0, 0, 46, 30}, {46, 0, 112, 30}, {112, 0, 178, 30}};
+    const std::vector<ZelRect> expected{{0, 0, 46, 30}, {46, 0, 112, 30}, {112, 0, 178, 30}};
     EXPECT_EQ(expected, m_strip->Items().ItemRects());
 }
 
@@ -160,11 +160,11 @@ TEST_F(TableCtrlTest, LayoutColoursAndTheParentsFontAreUsed) {
     m_strip->SelectItem(1);
     Canvas canvas(300, 30);
     m_strip->DoPaint(canvas.Dc());
-    const std::vector<LayoutRect>& rects = m_strip->Items().ItemRects();
+    const std::vector<ZelRect>& rects = m_strip->Items().ItemRects();
     EXPECT_EQ(kBackground, canvas.Pixel(rects[0].left + 1, 1));
     EXPECT_EQ(kMain, canvas.Pixel(rects[1].left + 1, 1));
     EXPECT_EQ(kBackground, canvas.Pixel(299, 1));
-    const auto inks = [&](const LayoutRect& r, COLORREF colour) {
+    const auto inks = [&](const ZelRect& r, COLORREF colour) {
         const std::vector<Point> ink = canvas.Ink(r.left, r.top, r.right, r.bottom);
         return std::count_if(ink.begin(), ink.end(), [&](const Point& p) { return canvas.Pixel(p.x, p.y) == colour; });
     };
@@ -194,7 +194,7 @@ TEST_F(TableCtrlTest, PrintingTheClientPaintsTheItems) {
     m_strip->SelectItem(1);
     Canvas canvas(300, 30);
     m_strip->SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.Dc()), PRF_CLIENT);
-    const std::vector<LayoutRect>& rects = m_strip->Items().ItemRects();
+    const std::vector<ZelRect>& rects = m_strip->Items().ItemRects();
     EXPECT_EQ(kBackground, canvas.Pixel(rects[0].left + 1, 1));
     EXPECT_EQ(kMain, canvas.Pixel(rects[1].left + 1, 1));
     const std::vector<Point> item = canvas.Ink(rects[2].left, rects[2].top, rects[2].right, rects[2].bottom);

@@ -1,6 +1,6 @@
 #include "zelgui/html/win/static_html.h"
 
-#include "zelgui/directui/win/layout_rect_win.h"
+#include "zelgui/xml/win/zel_rect_win.h"
 #include "zelgui/html/static_html_styles.h"
 #include "zelgui/html/win/zel_draw_manager.h"
 #include "zelgui/wnd/control_factory.h"
@@ -57,7 +57,7 @@ void CZelGuiStaticHtml::OnCreate() {
 }
 
 ZelHtmlPlacementInput CZelGuiStaticHtml::PlacementInput(const RECT& client) const {
-    return {ToLayoutRect(client), static_cast<uint32_t>(::GetWindowLongW(m_hWnd, GWL_STYLE)), m_alignment,
+    return {ToZelRect(client), static_cast<uint32_t>(::GetWindowLongW(m_hWnd, GWL_STYLE)), m_alignment,
             m_horizontalMargin, m_verticalMargin};
 }
 
@@ -102,7 +102,7 @@ POINT CZelGuiStaticHtml::CursorInText() const {
 bool CZelGuiStaticHtml::HoverTest() { return m_drawer.HoverTest(CursorInText()); }
 
 void CZelGuiStaticHtml::ClickTest(POINT client) {
-    const LayoutRect& text = m_textRect;
+    const ZelRect& text = m_textRect;
     if (client.x < text.left || client.x >= text.right || client.y < text.top || client.y >= text.bottom) return;
     m_drawer.ClickTest({client.x - text.left, client.y - text.top});
 }

@@ -31,7 +31,7 @@ public:
     void SetBackgroundMode(ZelHtmlBackground mode);
 
     const CZelHtmlDrawer& Drawer() const { return m_drawer; }
-    LayoutRect TextRect() const { return m_textRect; }
+    ZelRect TextRect() const { return m_textRect; }
 
     BOOL ProcessWindowMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
@@ -50,7 +50,7 @@ private:
     std::unique_ptr<CZelDib> m_background;
     int m_horizontalMargin = 0;
     int m_verticalMargin = 0;
-    LayoutRect m_textRect;
+    ZelRect m_textRect;
     CZelHtmlDrawer m_drawer;
     int m_alignment = kAlignDefault;
     std::wstring m_text;
