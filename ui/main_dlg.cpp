@@ -5,15 +5,15 @@
 #include <shlobj.h>
 #include <shlwapi.h>
 
+#include "setup/win/folder_guard.h"
 #include "setup/win/install_engine.h"
 #include "setup/win/paths.h"
-#include "setup/win/folder_guard.h"
 #include "setup/win/shell_folder.h"
 #include "setup/win/uninstall_engine.h"
 #include "ui/damaged_package_text.h"
 #include "ui/text_catalogue.h"
-#include "zelgui/controls/hyperlink.h"
-#include "zelgui/controls/image_button.h"
+#include "zelgui/controls/win/hyperlink.h"
+#include "zelgui/controls/win/image_button.h"
 #include "zelgui/xml/win/app_module.h"
 
 namespace {

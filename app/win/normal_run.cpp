@@ -14,8 +14,8 @@
 #include "ui/main_dlg.h"
 #include "ui/message_box.h"
 #include "ui/text_catalogue.h"
-#include "zelgui/wnd/hide_wnd.h"
-#include "zelgui/wnd/message_loop.h"
+#include "zelgui/wnd/win/hide_wnd.h"
+#include "zelgui/wnd/win/message_loop.h"
 #include "zelgui/xml/win/app_module.h"
 #include "zelgui/xml/win/xml_resource.h"
 

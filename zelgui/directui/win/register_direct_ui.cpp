@@ -5,7 +5,7 @@
 #include "zelgui/directui/win/direct_line.h"
 #include "zelgui/directui/win/direct_rect.h"
 #include "zelgui/directui/win/direct_text.h"
-#include "zelgui/wnd/control_factory.h"
+#include "zelgui/wnd/win/control_factory.h"
 
 namespace ZelGui {
 

@@ -1,11 +1,11 @@
 #include "zelgui/html/win/static_html.h"
 
-#include "zelgui/xml/win/zel_rect_win.h"
 #include "zelgui/html/static_html_styles.h"
 #include "zelgui/html/win/zel_draw_manager.h"
-#include "zelgui/wnd/control_factory.h"
-#include "zelgui/wnd/paint_messages.h"
+#include "zelgui/wnd/win/control_factory.h"
+#include "zelgui/wnd/win/paint_messages.h"
 #include "zelgui/xml/win/global_res.h"
+#include "zelgui/xml/win/zel_rect_win.h"
 
 namespace ZelGui {
 namespace {

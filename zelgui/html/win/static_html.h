@@ -11,7 +11,7 @@
 #include "zelgui/html/html_text_placement.h"
 #include "zelgui/html/win/html_drawer.h"
 #include "zelgui/html/win/zel_dib.h"
-#include "zelgui/wnd/wnd_impl.h"
+#include "zelgui/wnd/win/wnd_impl.h"
 
 namespace ZelGui {
 

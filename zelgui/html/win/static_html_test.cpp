@@ -11,7 +11,7 @@
 
 #include "zelgui/directui/win/test_canvas.h"
 #include "zelgui/html/win/link_opener.h"
-#include "zelgui/wnd/control_factory.h"
+#include "zelgui/wnd/win/control_factory.h"
 #include "zelgui/xml/win/app_module.h"
 #include "zelgui/xml/win/global_res.h"
 #include "zelgui/xml/xml_text.h"
