@@ -5,9 +5,8 @@
 
 #include <windows.h>
 
-#include <memory>
-
 #include "zelgui/wnd/win/std_ctrl.h"
+#include "zelgui/xml/xml_object.h"
 
 namespace ZelGui {
 
@@ -17,19 +16,15 @@ void AddAutoStyle(HWND button, DWORD autoStyle);
 template <DWORD kAutoStyle>
 class CZelGuiAutoButtonT : public CZelGuiStdCtrl {
 public:
-    static std::unique_ptr<CZelGuiWnd> CreateFromXml(const CZelGuiXmlElement& element, HWND parent, UINT idOverride) {
-        auto button = std::make_unique<CZelGuiAutoButtonT>();
-        HWND created = button->CZelGuiStdCtrl::CreateFromXml(L"BUTTON", element, parent, idOverride);
-        if (!created) return nullptr;
-        AddAutoStyle(created, kAutoStyle);
-        return button;
+    HWND Create(const CZelGuiXmlElement& element, HWND parent, UINT idOverride) {
+        return CreateFromXml(L"BUTTON", element, parent, idOverride);
     }
+
+    // The creation recipe's hook (see MakeControlFromXml).
+    void ApplyXmlAttributes(CZelGuiXmlWin&, HWND) { AddAutoStyle(m_hWnd, kAutoStyle); }
 };
 
 using CZelGuiCheckbox = CZelGuiAutoButtonT<BS_AUTOCHECKBOX>;
 using CZelGuiRadioBox = CZelGuiAutoButtonT<BS_AUTORADIOBUTTON>;
-
-// Makes the control factory create the two for their class names.
-void RegisterCheckBoxes();
 
 }  // namespace ZelGui

@@ -4,7 +4,6 @@
 #include "zelgui/controls/win/check_box.h"
 #include "zelgui/controls/win/window_text.h"
 #include "zelgui/directui/win/scoped_gdi.h"
-#include "zelgui/wnd/win/control_factory.h"
 #include "zelgui/wnd/win/paint_messages.h"
 #include "zelgui/xml/win/zel_rect_win.h"
 
@@ -29,14 +28,10 @@ void DrawGlyph(HDC dc, const ZelCheckGlyph& glyph) {
 
 }  // namespace
 
-std::unique_ptr<CZelGuiCheckboxButton> CZelGuiCheckboxButton::CreateFromXml(const CZelGuiXmlElement& element,
-                                                                            HWND parent, UINT idOverride) {
-    auto button = std::make_unique<CZelGuiCheckboxButton>();
-    if (!button->Create(element, parent, idOverride)) return nullptr;
-    button->SendMessage(WM_SETFONT, ::SendMessageW(parent, WM_GETFONT, 0, 0), TRUE);
+void CZelGuiCheckboxButton::ApplyXmlAttributes(CZelGuiXmlWin& reader, HWND parent) {
+    SendMessage(WM_SETFONT, ::SendMessageW(parent, WM_GETFONT, 0, 0), TRUE);
     // Without the check style the system button keeps no check state.
-    AddAutoStyle(button->m_hWnd, BS_AUTOCHECKBOX);
-    return button;
+    AddAutoStyle(m_hWnd, BS_AUTOCHECKBOX);
 }
 
 void CZelGuiCheckboxButton::DoPaint(HDC dc) {
@@ -82,7 +77,5 @@ BOOL CZelGuiCheckboxButton::ProcessWindowMessage(HWND hWnd, UINT message, WPARAM
     }
     return FALSE;
 }
-
-void RegisterCheckboxButton() { RegisterControlCreator(L"CZelGuiXmlCheckBoxEx", &CreateControlFromXml<CZelGuiCheckboxButton>); }
 
 }  // namespace ZelGui

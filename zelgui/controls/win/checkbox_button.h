@@ -5,9 +5,8 @@
 
 #include <windows.h>
 
-#include <memory>
-
 #include "zelgui/wnd/win/wnd_impl.h"
+#include "zelgui/xml/xml_object.h"
 
 namespace ZelGui {
 
@@ -15,9 +14,8 @@ class CZelGuiCheckboxButton : public CZelGuiWndImpl<CZelGuiCheckboxButton, CZelG
 public:
     static const wchar_t* GetSuperclassName() { return L"BUTTON"; }
 
-    // Null when the window cannot be made.
-    static std::unique_ptr<CZelGuiCheckboxButton> CreateFromXml(const CZelGuiXmlElement& element, HWND parent,
-                                                                UINT idOverride);
+    // The creation recipe's hook (see MakeControlFromXml).
+    void ApplyXmlAttributes(CZelGuiXmlWin& reader, HWND parent);
 
     // The paint routine, into any device context (the window's own when painting).
     void DoPaint(HDC dc);
@@ -27,8 +25,5 @@ public:
 private:
     void DrawCaption(HDC dc, const RECT& client) const;
 };
-
-// Makes the control factory create CZelGuiCheckboxButton for "CZelGuiXmlCheckBoxEx".
-void RegisterCheckboxButton();
 
 }  // namespace ZelGui

@@ -3,7 +3,6 @@
 #include "zelgui/controls/color_button_look.h"
 #include "zelgui/controls/win/window_text.h"
 #include "zelgui/directui/win/scoped_gdi.h"
-#include "zelgui/wnd/win/control_factory.h"
 #include "zelgui/wnd/win/paint_messages.h"
 
 namespace ZelGui {
@@ -26,14 +25,8 @@ void DrawInnerFrame(HDC dc, RECT rect, COLORREF color) {
 
 }  // namespace
 
-std::unique_ptr<CZelGuiColorButton> CZelGuiColorButton::CreateFromXml(const CZelGuiXmlElement& element, HWND parent,
-                                                                      UINT idOverride) {
-    auto button = std::make_unique<CZelGuiColorButton>();
-    if (!button->Create(element, parent, idOverride)) return nullptr;
-    CZelGuiXmlWin reader;
-    reader.SetXmlElement(element);
-    button->m_colors = ReadColorButtonAttrs(reader);
-    return button;
+void CZelGuiColorButton::ApplyXmlAttributes(CZelGuiXmlWin& reader, HWND) {
+    m_colors = ReadColorButtonAttrs(reader);
 }
 
 void CZelGuiColorButton::DoPaint(HDC dc) {
@@ -140,7 +133,5 @@ BOOL CZelGuiColorButton::ProcessWindowMessage(HWND hWnd, UINT message, WPARAM wP
     }
     return FALSE;
 }
-
-void RegisterColorButton() { RegisterControlCreator(L"CZelGuiXmlColorButton", &CreateControlFromXml<CZelGuiColorButton>); }
 
 }  // namespace ZelGui

@@ -5,10 +5,9 @@
 
 #include <windows.h>
 
-#include <memory>
-
 #include "zelgui/controls/text_control_attrs.h"
 #include "zelgui/wnd/win/wnd_impl.h"
+#include "zelgui/xml/xml_object.h"
 
 namespace ZelGui {
 
@@ -17,9 +16,8 @@ public:
     static const wchar_t* GetSuperclassName() { return L"BUTTON"; }
     static const wchar_t* GetWndClassName() { return L"ZelGuiColorButton"; }
 
-    // Null when the window cannot be made.
-    static std::unique_ptr<CZelGuiColorButton> CreateFromXml(const CZelGuiXmlElement& element, HWND parent,
-                                                             UINT idOverride);
+    // The creation recipe's hook (see MakeControlFromXml).
+    void ApplyXmlAttributes(CZelGuiXmlWin& reader, HWND parent);
 
     // The paint routine, into any device context (the window's own when painting).
     void DoPaint(HDC dc);
@@ -35,8 +33,5 @@ private:
     void DrawCaption(HDC dc, const RECT& client, COLORREF color) const;
     LRESULT DefaultProcessing(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 };
-
-// Makes the control factory create CZelGuiColorButton for "CZelGuiXmlColorButton".
-void RegisterColorButton();
 
 }  // namespace ZelGui

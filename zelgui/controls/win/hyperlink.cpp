@@ -5,7 +5,6 @@
 
 #include "zelgui/controls/link_label.h"
 #include "zelgui/directui/win/scoped_gdi.h"
-#include "zelgui/wnd/win/control_factory.h"
 #include "zelgui/wnd/win/paint_messages.h"
 #include "zelgui/xml/win/zel_rect_win.h"
 
@@ -31,22 +30,16 @@ TOOLINFOW LabelTool(HWND link, const RECT& rect, const std::wstring& text) {
 
 }  // namespace
 
-std::unique_ptr<CZelGuiHyperLink> CZelGuiHyperLink::CreateFromXml(const CZelGuiXmlElement& element, HWND parent,
-                                                                  UINT idOverride) {
-    auto link = std::make_unique<CZelGuiHyperLink>();
-    if (!link->Create(element, parent, idOverride)) return nullptr;
-    CZelGuiXmlWin reader;
-    reader.SetXmlElement(element);
+void CZelGuiHyperLink::ApplyXmlAttributes(CZelGuiXmlWin& reader, HWND) {
     const ZelHyperLinkAttrs attrs = ReadHyperLinkAttrs(reader);
-    link->m_linkStyle = kXmlLinkStyle;
-    link->m_linkColor = attrs.linkColor;
+    m_linkStyle = kXmlLinkStyle;
+    m_linkColor = attrs.linkColor;
     if (!attrs.toolTip.empty()) {
-        link->m_target = attrs.toolTip;
-        ::SendMessageW(link->m_toolTip, TTM_ACTIVATE, TRUE, 0);
-        link->SetToolText(link->m_target);
+        m_target = attrs.toolTip;
+        ::SendMessageW(m_toolTip, TTM_ACTIVATE, TRUE, 0);
+        SetToolText(m_target);
     }
-    link->PlaceLabel();
-    return link;
+    PlaceLabel();
 }
 
 CZelGuiHyperLink::~CZelGuiHyperLink() {
@@ -228,7 +221,5 @@ BOOL CZelGuiHyperLink::ProcessWindowMessage(HWND hWnd, UINT message, WPARAM wPar
     }
     return FALSE;
 }
-
-void RegisterHyperLink() { RegisterControlCreator(L"CZelGuiXmlHyperlink", &CreateControlFromXml<CZelGuiHyperLink>); }
 
 }  // namespace ZelGui

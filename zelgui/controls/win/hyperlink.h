@@ -5,11 +5,11 @@
 
 #include <windows.h>
 
-#include <memory>
 #include <string>
 
 #include "zelgui/controls/text_control_attrs.h"
 #include "zelgui/wnd/win/wnd_impl.h"
+#include "zelgui/xml/xml_object.h"
 
 namespace ZelGui {
 
@@ -21,9 +21,8 @@ enum ZelLinkStyle : int32_t {
 class CZelGuiHyperLink : public CZelGuiWndImpl<CZelGuiHyperLink, CZelGuiWnd, CZelGuiCreateWnd> {
 public:
     static const wchar_t* GetWndClassName() { return L"CZelGuiHyperLink"; }
-    // Null when the window cannot be made.
-    static std::unique_ptr<CZelGuiHyperLink> CreateFromXml(const CZelGuiXmlElement& element, HWND parent,
-                                                           UINT idOverride);
+    // The creation recipe's hook (see MakeControlFromXml).
+    void ApplyXmlAttributes(CZelGuiXmlWin& reader, HWND parent);
 
     CZelGuiHyperLink() = default;
     CZelGuiHyperLink(const CZelGuiHyperLink&) = delete;
@@ -60,8 +59,5 @@ private:
     void SendCommand();
     BOOL RedrawAfterDefault(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 };
-
-// Makes the control factory create CZelGuiHyperLink for "CZelGuiXmlHyperlink".
-void RegisterHyperLink();
 
 }  // namespace ZelGui

@@ -9,7 +9,6 @@
 #include "zelgui/controls/win/window_text.h"
 #include "zelgui/directui/win/draw_image_part.h"
 #include "zelgui/directui/win/scoped_gdi.h"
-#include "zelgui/wnd/win/control_factory.h"
 #include "zelgui/wnd/win/paint_messages.h"
 #include "zelgui/wnd/win/reflect.h"
 #include "zelgui/xml/win/global_res.h"
@@ -32,16 +31,6 @@ void LoadImageSlot(const std::wstring& name, CZelGuiImage& image) {
 
 }  // namespace
 
-std::unique_ptr<CZelGuiImageButton> CZelGuiImageButton::CreateFromXml(const CZelGuiXmlElement& element, HWND parent,
-                                                                      UINT idOverride) {
-    auto button = std::make_unique<CZelGuiImageButton>();
-    if (!button->Create(element, parent, idOverride)) return nullptr;
-    CZelGuiXmlWin reader;
-    reader.SetXmlElement(element);
-    button->ApplyAttributes(ReadImageButtonAttrs(reader));
-    return button;
-}
-
 CZelGuiImageButton::CZelGuiImageButton()
     : m_handCursor(LoadCursorW(nullptr, IDC_HAND)),
       m_activeTextColor(GetSysColor(COLOR_BTNTEXT)),
@@ -51,7 +40,8 @@ CZelGuiImageButton::~CZelGuiImageButton() {
     if (m_backgroundSnapshot) DeleteObject(m_backgroundSnapshot);
 }
 
-void CZelGuiImageButton::ApplyAttributes(const ZelImageButtonAttrs& attrs) {
+void CZelGuiImageButton::ApplyXmlAttributes(CZelGuiXmlWin& reader, HWND) {
+    const ZelImageButtonAttrs attrs = ReadImageButtonAttrs(reader);
     if (attrs.shade) {
         m_drawBorder = true;
         m_backgroundStyle = kShadeBackground;
@@ -242,7 +232,5 @@ BOOL CZelGuiImageButton::ProcessWindowMessage(HWND hWnd, UINT message, WPARAM wP
     }
     return FALSE;
 }
-
-void RegisterImageButton() { RegisterControlCreator(L"CZelGuiXmlImageButton", &CreateControlFromXml<CZelGuiImageButton>); }
 
 }  // namespace ZelGui

@@ -5,7 +5,6 @@
 
 #include <windows.h>
 
-#include <memory>
 #include <string>
 
 #include "zelgui/controls/button_look.h"
@@ -13,6 +12,7 @@
 #include "zelgui/controls/win/tip.h"
 #include "zelgui/wnd/win/wnd_impl.h"
 #include "zelgui/xml/win/png_image.h"
+#include "zelgui/xml/xml_object.h"
 
 namespace ZelGui {
 
@@ -24,9 +24,8 @@ class CZelGuiImageButton : public CZelGuiWndImpl<CZelGuiImageButton, CZelGuiWnd,
 public:
     static const wchar_t* GetSuperclassName() { return L"BUTTON"; }
 
-    // Null when the window cannot be made.
-    static std::unique_ptr<CZelGuiImageButton> CreateFromXml(const CZelGuiXmlElement& element, HWND parent,
-                                                             UINT idOverride);
+    // The creation recipe's hook (see MakeControlFromXml).
+    void ApplyXmlAttributes(CZelGuiXmlWin& reader, HWND parent);
 
     CZelGuiImageButton();
     CZelGuiImageButton(const CZelGuiImageButton&) = delete;
@@ -62,7 +61,6 @@ public:
     int32_t m_mouseDown = 0;
 
 private:
-    void ApplyAttributes(const ZelImageButtonAttrs& attrs);
     ZelButtonState State() const;
     const CZelGuiImage& ImageOf(ZelButtonImage slot) const;
     void DrawCaption(HDC dc, const RECT& client, bool activeText);
@@ -72,8 +70,5 @@ private:
     void OnLButtonUp(HWND hWnd, LPARAM lParam);
     void EraseWithSnapshot(HWND hWnd, HDC dc);
 };
-
-// Makes the control factory create CZelGuiImageButton for "CZelGuiXmlImageButton".
-void RegisterImageButton();
 
 }  // namespace ZelGui

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "zelgui/directui/win/test_canvas.h"
+#include "zelgui/skin_controls.h"
 #include "zelgui/wnd/win/dlg_impl.h"
 #include "zelgui/wnd/win/framework_test.h"
 #include "zelgui/wnd/win/reflect.h"
@@ -68,7 +69,7 @@ class ImageButtonTest : public FrameworkTest {
 protected:
     static void SetUpTestSuite() {
         FrameworkTest::SetUpTestSuite();
-        RegisterImageButton();
+        RegisterSkinControls();
     }
     void SetUp() override {
         ASSERT_TRUE(CreateDialogFromText(m_dialog, kLayout, sizeof kLayout - 1));

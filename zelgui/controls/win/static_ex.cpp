@@ -3,7 +3,6 @@
 #include "zelgui/controls/win/gradient.h"
 #include "zelgui/controls/win/parent_snapshot.h"
 #include "zelgui/directui/win/scoped_gdi.h"
-#include "zelgui/wnd/win/control_factory.h"
 #include "zelgui/wnd/win/paint_messages.h"
 #include "zelgui/xml/win/global_res.h"
 #include "zelgui/xml/win/zel_rect_win.h"
@@ -19,23 +18,14 @@ constexpr DWORD kNotifyOwnerDraw = SS_NOTIFY | SS_OWNERDRAW;
 
 }  // namespace
 
-std::unique_ptr<CZelGuiStaticEx> CZelGuiStaticEx::CreateFromXml(const CZelGuiXmlElement& element, HWND parent,
-                                                                UINT idOverride) {
-    auto label = std::make_unique<CZelGuiStaticEx>();
-    if (!label->Create(element, parent, idOverride)) return nullptr;
-    CZelGuiXmlWin reader;
-    reader.SetXmlElement(element);
-    label->ApplyAttributes(ReadStaticExAttrs(reader, label->m_textColor));
-    return label;
-}
-
 CZelGuiStaticEx::CZelGuiStaticEx() : m_textColor(GetSysColor(COLOR_WINDOWTEXT)), m_cursor(LoadCursorW(nullptr, IDC_ARROW)) {}
 
 CZelGuiStaticEx::~CZelGuiStaticEx() {
     if (m_backgroundSnapshot) DeleteObject(m_backgroundSnapshot);
 }
 
-void CZelGuiStaticEx::ApplyAttributes(const ZelStaticExAttrs& attrs) {
+void CZelGuiStaticEx::ApplyXmlAttributes(CZelGuiXmlWin& reader, HWND) {
+    const ZelStaticExAttrs attrs = ReadStaticExAttrs(reader, m_textColor);
     m_fontName = attrs.font;
     m_paintStyle = attrs.paintStyle;
     m_textFlags = attrs.textFlags;
@@ -103,7 +93,5 @@ BOOL CZelGuiStaticEx::ProcessWindowMessage(HWND hWnd, UINT message, WPARAM wPara
     }
     return FALSE;
 }
-
-void RegisterStaticEx() { RegisterControlCreator(L"CZelGuiXmlStaticEx", &CreateControlFromXml<CZelGuiStaticEx>); }
 
 }  // namespace ZelGui

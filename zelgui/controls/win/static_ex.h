@@ -5,12 +5,12 @@
 
 #include <windows.h>
 
-#include <memory>
 #include <string>
 
 #include "zelgui/controls/label_paint.h"
 #include "zelgui/controls/text_control_attrs.h"
 #include "zelgui/wnd/win/wnd_impl.h"
+#include "zelgui/xml/xml_object.h"
 
 namespace ZelGui {
 
@@ -19,9 +19,8 @@ public:
     static const wchar_t* GetSuperclassName() { return L"STATIC"; }
     static const wchar_t* GetWndClassName() { return L"ZelGuiStaticEx"; }
 
-    // Null when the window cannot be made.
-    static std::unique_ptr<CZelGuiStaticEx> CreateFromXml(const CZelGuiXmlElement& element, HWND parent,
-                                                          UINT idOverride);
+    // The creation recipe's hook (see MakeControlFromXml).
+    void ApplyXmlAttributes(CZelGuiXmlWin& reader, HWND parent);
 
     CZelGuiStaticEx();
     CZelGuiStaticEx(const CZelGuiStaticEx&) = delete;
@@ -43,12 +42,8 @@ public:
     HCURSOR m_cursor;
 
 private:
-    void ApplyAttributes(const ZelStaticExAttrs& attrs);
     void EraseWithSnapshot(HWND hWnd, HDC dc);
     void DrawLines(HDC dc, const ZelLabelPaint& plan) const;
 };
-
-// Makes the control factory create CZelGuiStaticEx for "CZelGuiXmlStaticEx".
-void RegisterStaticEx();
 
 }  // namespace ZelGui

@@ -3,21 +3,14 @@
 #include "zelgui/controls/picture_strips.h"
 #include "zelgui/controls/text_control_attrs.h"
 #include "zelgui/directui/win/draw_image_part.h"
-#include "zelgui/wnd/win/control_factory.h"
 #include "zelgui/xml/win/global_res.h"
 
 namespace ZelGui {
 
-std::unique_ptr<CZelGuiStaticPicture> CZelGuiStaticPicture::CreateFromXml(const CZelGuiXmlElement& element,
-                                                                          HWND parent, UINT idOverride) {
-    auto picture = std::make_unique<CZelGuiStaticPicture>();
-    if (!picture->Create(element, parent, idOverride)) return nullptr;
-    CZelGuiXmlWin reader;
-    reader.SetXmlElement(element);
+void CZelGuiStaticPicture::ApplyXmlAttributes(CZelGuiXmlWin& reader, HWND) {
     const ZelPictureAttrs attrs = ReadPictureAttrs(reader);
-    picture->m_horCount = attrs.horCount;
-    LoadPngImage(attrs.image, picture->m_image);
-    return picture;
+    m_horCount = attrs.horCount;
+    LoadPngImage(attrs.image, m_image);
 }
 
 void CZelGuiStaticPicture::DoPaint(HDC dc) {
@@ -41,7 +34,5 @@ BOOL CZelGuiStaticPicture::ProcessWindowMessage(HWND hWnd, UINT message, WPARAM,
     result = 0;
     return TRUE;
 }
-
-void RegisterStaticPicture() { RegisterControlCreator(L"CZelGuiXmlPicture", &CreateControlFromXml<CZelGuiStaticPicture>); }
 
 }  // namespace ZelGui

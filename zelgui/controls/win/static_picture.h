@@ -5,10 +5,9 @@
 
 #include <windows.h>
 
-#include <memory>
-
 #include "zelgui/wnd/win/wnd_impl.h"
 #include "zelgui/xml/win/png_image.h"
+#include "zelgui/xml/xml_object.h"
 
 namespace ZelGui {
 
@@ -16,9 +15,8 @@ class CZelGuiStaticPicture : public CZelGuiWndImpl<CZelGuiStaticPicture, CZelGui
 public:
     static const wchar_t* GetSuperclassName() { return L"STATIC"; }
 
-    // Null when the window cannot be made.
-    static std::unique_ptr<CZelGuiStaticPicture> CreateFromXml(const CZelGuiXmlElement& element, HWND parent,
-                                                               UINT idOverride);
+    // The creation recipe's hook (see MakeControlFromXml).
+    void ApplyXmlAttributes(CZelGuiXmlWin& reader, HWND parent);
 
     // The paint routine, into any device context (the window's own when painting).
     void DoPaint(HDC dc);
@@ -28,8 +26,5 @@ public:
     CZelGuiImage m_image;
     int32_t m_horCount = 0;
 };
-
-// Makes the control factory create CZelGuiStaticPicture for "CZelGuiXmlPicture".
-void RegisterStaticPicture();
 
 }  // namespace ZelGui

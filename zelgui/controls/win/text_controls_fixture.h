@@ -11,8 +11,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "zelgui/controls/win/text_controls.h"
 #include "zelgui/directui/win/test_canvas.h"
+#include "zelgui/skin_controls.h"
 #include "zelgui/wnd/win/dlg_impl.h"
 #include "zelgui/wnd/win/framework_test.h"
 #include "zelgui/xml/win/app_module.h"
@@ -75,7 +75,7 @@ protected:
         const INITCOMMONCONTROLSEX classes{sizeof classes, ICC_WIN95_CLASSES};
         InitCommonControlsEx(&classes);
         FrameworkTest::SetUpTestSuite();
-        RegisterTextControls();
+        RegisterSkinControls();
     }
     void SetUp() override {
         ASSERT_TRUE(CreateDialogFromText(m_dialog, kTextControlsLayout, sizeof kTextControlsLayout - 1));

@@ -2,7 +2,6 @@
 
 #include "zelgui/html/static_html_styles.h"
 #include "zelgui/html/win/zel_draw_manager.h"
-#include "zelgui/wnd/win/control_factory.h"
 #include "zelgui/wnd/win/paint_messages.h"
 #include "zelgui/xml/win/global_res.h"
 #include "zelgui/xml/win/zel_rect_win.h"
@@ -16,16 +15,13 @@ ZelBodyFont BodyFontOf(HFONT font) {
     return {logical.lfFaceName, static_cast<int>(logical.lfWeight), logical.lfItalic != 0};
 }
 
-std::unique_ptr<CZelGuiWnd> CreateStaticHtml(const CZelGuiXmlElement& element, HWND parent, UINT idOverride) {
-    auto control = std::make_unique<CZelGuiStaticHtml>();
-    if (!control->Create(element, parent, idOverride)) return nullptr;
-    ::SetWindowLongW(control->m_hWnd, GWL_STYLE, kStaticHtmlStyle);
-    // Creation stores the Caption as the system's window text, which the control never shows.
-    control->SetCaptionFromXml(element);
-    return control;
-}
-
 }  // namespace
+
+void CZelGuiStaticHtml::ApplyXmlAttributes(CZelGuiXmlWin& reader, HWND) {
+    ::SetWindowLongW(m_hWnd, GWL_STYLE, kStaticHtmlStyle);
+    // Creation stores the Caption as the system's window text, which the control never shows.
+    SetCaptionFromXml(reader.Element());
+}
 
 CZelGuiStaticHtml::CZelGuiStaticHtml() {
     ReplaceLinkStyles(m_drawer.StyleSheet());
@@ -171,7 +167,5 @@ BOOL CZelGuiStaticHtml::ProcessWindowMessage(HWND, UINT message, WPARAM wParam, 
             return FALSE;
     }
 }
-
-void RegisterStaticHtml() { RegisterControlCreator(L"CZelGuiXmlStaticHtml", &CreateStaticHtml); }
 
 }  // namespace ZelGui

@@ -12,6 +12,7 @@
 #include "zelgui/html/win/html_drawer.h"
 #include "zelgui/html/win/zel_dib.h"
 #include "zelgui/wnd/win/wnd_impl.h"
+#include "zelgui/xml/xml_object.h"
 
 namespace ZelGui {
 
@@ -26,6 +27,9 @@ public:
     static const wchar_t* GetSuperclassName() { return L"Static"; }
 
     CZelGuiStaticHtml();
+
+    // The creation recipe's hook (see MakeControlFromXml).
+    void ApplyXmlAttributes(CZelGuiXmlWin& reader, HWND parent);
 
     // The cached background is dropped when the mode changes.
     void SetBackgroundMode(ZelHtmlBackground mode);
@@ -59,8 +63,5 @@ private:
     ZelHtmlBackground m_backgroundMode = ZelHtmlBackground::kFilled;
     COLORREF m_backgroundColor = RGB(255, 255, 255);
 };
-
-// Makes "CZelGuiXmlStaticHtml" elements create this control. Call once before the first dialog.
-void RegisterStaticHtml();
 
 }  // namespace ZelGui

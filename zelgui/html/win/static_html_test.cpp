@@ -11,6 +11,7 @@
 
 #include "zelgui/directui/win/test_canvas.h"
 #include "zelgui/html/win/link_opener.h"
+#include "zelgui/skin_controls.h"
 #include "zelgui/wnd/win/control_factory.h"
 #include "zelgui/xml/win/app_module.h"
 #include "zelgui/xml/win/global_res.h"
@@ -57,7 +58,7 @@ protected:
     static void SetUpTestSuite() {
         CZelGuiAppModule::Instance().Init(GetModuleHandleW(nullptr));
         ASSERT_TRUE(CZelGuiGlobalRes::Instance().LoadGlobalResources(GetModuleHandleW(nullptr)));
-        RegisterStaticHtml();
+        RegisterSkinControls();
     }
     static void TearDownTestSuite() {
         CZelGuiGlobalRes::Instance().FreeGlobalResources();

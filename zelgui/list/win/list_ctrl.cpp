@@ -8,7 +8,6 @@
 #include "zelgui/directui/win/scoped_gdi.h"
 #include "zelgui/list/layout_content.h"
 #include "zelgui/list/win/print_children.h"
-#include "zelgui/wnd/win/control_factory.h"
 #include "zelgui/wnd/win/scroll_request.h"
 #include "zelgui/xml/win/global_res.h"
 #include "zelgui/xml/win/zel_rect_win.h"
@@ -58,24 +57,16 @@ UINT AlignmentOf(ZelCellFormat format) {
     return format == ZelCellFormat::kLong || format == ZelCellFormat::kReal ? DT_RIGHT : DT_LEFT;
 }
 
-void FillFromXml(CZelGuiListImpl& list, const CZelGuiXmlElement& element) {
-    const ZelReportContent content = ReportContentFromXml(element);
-    for (const ZelListColumn& column : content.columns) list.InsertColumn(column);
+}  // namespace
+
+void CZelGuiListImpl::ApplyXmlAttributes(CZelGuiXmlWin& reader, HWND) {
+    const ZelReportContent content = ReportContentFromXml(reader.Element());
+    for (const ZelListColumn& column : content.columns) InsertColumn(column);
     for (const std::vector<std::wstring>& cells : content.rows) {
-        const int row = list.AddRow();
-        for (size_t column = 0; column < cells.size(); ++column)
-            list.SetItemText(row, static_cast<int>(column), cells[column]);
+        const int row = AddRow();
+        for (size_t column = 0; column < cells.size(); ++column) SetItemText(row, static_cast<int>(column), cells[column]);
     }
 }
-
-std::unique_ptr<CZelGuiWnd> CreateXmlListCtrl(const CZelGuiXmlElement& element, HWND parent, UINT idOverride) {
-    auto list = std::make_unique<CZelGuiListImpl>();
-    if (!list->Create(element, parent, idOverride)) return nullptr;
-    FillFromXml(*list, element);
-    return list;
-}
-
-}  // namespace
 
 CZelGuiListImpl::CZelGuiListImpl()
     : m_colors(DefaultListColors()),
@@ -587,7 +578,5 @@ BOOL CZelGuiListImpl::ProcessWindowMessage(HWND hWnd, UINT message, WPARAM wPara
     }
     return FALSE;
 }
-
-void RegisterReportList() { RegisterControlCreator(L"CZelGuiXmlListCtrlEx", &CreateXmlListCtrl); }
 
 }  // namespace ZelGui

@@ -17,6 +17,7 @@
 #include "zelgui/list/win/list_editors.h"
 #include "zelgui/list/win/title_tip.h"
 #include "zelgui/wnd/win/wnd_impl.h"
+#include "zelgui/xml/xml_object.h"
 
 namespace ZelGui {
 
@@ -40,6 +41,9 @@ public:
     CZelGuiListImpl(const CZelGuiListImpl&) = delete;
     CZelGuiListImpl& operator=(const CZelGuiListImpl&) = delete;
     ~CZelGuiListImpl() override;
+
+    // The creation recipe's hook (see MakeControlFromXml).
+    void ApplyXmlAttributes(CZelGuiXmlWin& reader, HWND parent);
 
     int InsertColumn(const ZelListColumn& column);
     int AddRow(uint32_t data = 0);
@@ -124,8 +128,5 @@ private:
     int m_pressX = 0;
     bool m_dragging = false;
 };
-
-// Makes the control factory create CZelGuiListImpl for "CZelGuiXmlListCtrlEx".
-void RegisterReportList();
 
 }  // namespace ZelGui

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "zelgui/directui/win/test_canvas.h"
-#include "zelgui/list/win/list_controls.h"
+#include "zelgui/skin_controls.h"
 #include "zelgui/wnd/win/dlg_impl.h"
 #include "zelgui/wnd/win/framework_test.h"
 #include "zelgui/xml/win/global_res.h"
@@ -66,7 +66,7 @@ class ReportListTest : public FrameworkTest {
 protected:
     static void SetUpTestSuite() {
         FrameworkTest::SetUpTestSuite();
-        RegisterListControls();
+        RegisterSkinControls();
     }
     static CZelGuiListImpl* MakeList(ReportDialog& dialog, const char* layout, size_t size) {
         if (!CreateDialogFromText(dialog, layout, size)) return nullptr;

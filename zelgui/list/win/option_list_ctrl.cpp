@@ -55,15 +55,13 @@ void FrameWithPen(HDC dc, const RECT& rect, HPEN pen) {
     Rectangle(dc, rect.left, rect.top, rect.right, rect.bottom);
 }
 
-std::unique_ptr<CZelGuiWnd> CreateXmlOptionList(const CZelGuiXmlElement& element, HWND parent, UINT idOverride) {
-    auto list = std::make_unique<CZelGuiOptionListCtrl>();
-    if (!list->Create(element, parent, idOverride)) return nullptr;
-    SetWindowLongW(list->m_hWnd, GWL_STYLE, kOptionListStyle);
-    list->AddOptionsFromXml(element);
-    return list;
-}
-
 }  // namespace
+
+template <class T>
+void CZelGuiOptionListCtrlT<T>::ApplyXmlAttributes(CZelGuiXmlWin& reader, HWND) {
+    SetWindowLongW(this->m_hWnd, GWL_STYLE, kOptionListStyle);
+    AddOptionsFromXml(reader.Element());
+}
 
 template <class T>
 CZelGuiOptionListCtrlT<T>::CZelGuiOptionListCtrlT()
@@ -99,7 +97,7 @@ int CZelGuiOptionListCtrlT<T>::AddOption(const std::wstring& title, const std::w
     m_icons.push_back(std::make_unique<CZelGuiImage>());
     LoadPremultiplied(icon, *m_icons.back());
     m_buttons.push_back(
-        CZelGuiImageButton::CreateFromXml(CZelGuiXmlElement(), this->m_hWnd, ZelOptionListModel::ButtonId(index)));
+        MakeControlFromXml<CZelGuiImageButton>(CZelGuiXmlElement(), this->m_hWnd, ZelOptionListModel::ButtonId(index)));
     ShowButtonState(index);
     PlaceButton(index);
     UpdateScrollBar();
@@ -332,7 +330,5 @@ BOOL CZelGuiOptionListCtrlT<T>::ProcessWindowMessage(HWND hWnd, UINT message, WP
 }
 
 template class CZelGuiOptionListCtrlT<CZelGuiOptionListCtrl>;
-
-void RegisterOptionList() { RegisterControlCreator(L"CZelGuiXmlOptionListCtrl", &CreateXmlOptionList); }
 
 }  // namespace ZelGui

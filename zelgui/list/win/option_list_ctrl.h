@@ -14,6 +14,7 @@
 #include "zelgui/list/option_list_model.h"
 #include "zelgui/wnd/win/wnd_impl.h"
 #include "zelgui/xml/win/png_image.h"
+#include "zelgui/xml/xml_object.h"
 
 namespace ZelGui {
 
@@ -46,6 +47,8 @@ public:
     CZelGuiOptionListCtrlT& operator=(const CZelGuiOptionListCtrlT&) = delete;
     ~CZelGuiOptionListCtrlT() override;
 
+    // The creation recipe's hook (see MakeControlFromXml).
+    void ApplyXmlAttributes(CZelGuiXmlWin& reader, HWND parent);
     // Every child element of element is offered as an option, in order.
     void AddOptionsFromXml(const CZelGuiXmlElement& element);
     // The new option's index, or kNoOption for an empty title (or no window).
@@ -90,8 +93,5 @@ private:
 };
 
 class CZelGuiOptionListCtrl : public CZelGuiOptionListCtrlT<CZelGuiOptionListCtrl> {};
-
-// Makes the control factory create CZelGuiOptionListCtrl for "CZelGuiXmlOptionListCtrl".
-void RegisterOptionList();
 
 }  // namespace ZelGui

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "zelgui/directui/win/test_canvas.h"
+#include "zelgui/skin_controls.h"
 #include "zelgui/wnd/win/dlg_impl.h"
 #include "zelgui/wnd/win/framework_test.h"
 #include "zelgui/xml/win/global_res.h"
@@ -60,8 +61,7 @@ class OptionListTest : public FrameworkTest {
 protected:
     static void SetUpTestSuite() {
         FrameworkTest::SetUpTestSuite();
-        RegisterImageButton();
-        RegisterOptionList();
+        RegisterSkinControls();
     }
     void SetUp() override {
         ASSERT_TRUE(CreateDialogFromText(m_dialog, kLayout, sizeof kLayout - 1));

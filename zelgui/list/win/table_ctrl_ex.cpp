@@ -6,7 +6,6 @@
 
 #include "zelgui/directui/win/scoped_gdi.h"
 #include "zelgui/list/layout_content.h"
-#include "zelgui/wnd/win/control_factory.h"
 #include "zelgui/wnd/win/paint_messages.h"
 #include "zelgui/xml/win/zel_rect_win.h"
 
@@ -18,21 +17,17 @@ void ReadColour(CZelGuiXmlObject& reader, const wchar_t* name, COLORREF& colour)
     if (GetColorAttr(reader, name, read)) colour = read;
 }
 
-std::unique_ptr<CZelGuiWnd> CreateXmlTableCtrl(const CZelGuiXmlElement& element, HWND parent, UINT idOverride) {
-    auto table = std::make_unique<CZelGuiTableCtrlEx>();
-    if (!table->Create(element, parent, idOverride)) return nullptr;
-    table->SendMessage(WM_SETFONT, static_cast<WPARAM>(::SendMessageW(parent, WM_GETFONT, 0, 0)), FALSE);
-    CZelGuiXmlObject reader;
-    reader.SetXmlElement(element);
-    ReadColour(reader, L"TextColor", table->m_textColor);
-    ReadColour(reader, L"BkColor", table->m_backgroundColor);
-    ReadColour(reader, L"MainColor", table->m_mainColor);
-    ReadColour(reader, L"HotTextColor", table->m_hotTextColor);
-    for (const std::wstring& text : StripItemsFromXml(element)) table->AddItem(text);
-    return table;
-}
-
 }  // namespace
+
+template <class T>
+void CZelGuiTableCtrlExImpl<T>::ApplyXmlAttributes(CZelGuiXmlWin& reader, HWND parent) {
+    this->SendMessage(WM_SETFONT, static_cast<WPARAM>(::SendMessageW(parent, WM_GETFONT, 0, 0)), FALSE);
+    ReadColour(reader, L"TextColor", m_textColor);
+    ReadColour(reader, L"BkColor", m_backgroundColor);
+    ReadColour(reader, L"MainColor", m_mainColor);
+    ReadColour(reader, L"HotTextColor", m_hotTextColor);
+    for (const std::wstring& text : StripItemsFromXml(reader.Element())) AddItem(text);
+}
 
 template <class T>
 CZelGuiTableCtrlExImpl<T>::CZelGuiTableCtrlExImpl()
@@ -154,7 +149,5 @@ BOOL CZelGuiTableCtrlExImpl<T>::ProcessWindowMessage(HWND hWnd, UINT message, WP
 }
 
 template class CZelGuiTableCtrlExImpl<CZelGuiTableCtrlEx>;
-
-void RegisterTableCtrl() { RegisterControlCreator(L"CZelGuiXmlTableCtrlEx", &CreateXmlTableCtrl); }
 
 }  // namespace ZelGui

@@ -11,6 +11,7 @@
 #include "zelgui/list/table_strip_layout.h"
 #include "zelgui/list/win/draw_item_callback.h"
 #include "zelgui/wnd/win/wnd_impl.h"
+#include "zelgui/xml/xml_object.h"
 
 namespace ZelGui {
 
@@ -29,6 +30,10 @@ class CZelGuiTableCtrlExImpl : public CZelGuiWndImpl<T, CZelGuiWnd, CZelGuiCreat
 public:
     static const wchar_t* GetWndClassName() { return L"CZelGuiTableCtrlEx"; }
     CZelGuiTableCtrlExImpl();
+
+    // The creation recipe's hook (see MakeControlFromXml).
+    void ApplyXmlAttributes(CZelGuiXmlWin& reader, HWND parent);
+
 
     int AddItem(const std::wstring& text);
     const ZelTableStrip& Items() const { return m_strip; }
@@ -59,8 +64,5 @@ protected:
 };
 
 class CZelGuiTableCtrlEx : public CZelGuiTableCtrlExImpl<CZelGuiTableCtrlEx> {};
-
-// Makes the control factory create CZelGuiTableCtrlEx for "CZelGuiXmlTableCtrlEx".
-void RegisterTableCtrl();
 
 }  // namespace ZelGui

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "zelgui/directui/win/test_canvas.h"
+#include "zelgui/skin_controls.h"
 #include "zelgui/wnd/win/dlg_impl.h"
 #include "zelgui/wnd/win/framework_test.h"
 #include "zelgui/xml/win/global_res.h"
@@ -63,7 +64,7 @@ class TableCtrlTest : public FrameworkTest {
 protected:
     static void SetUpTestSuite() {
         FrameworkTest::SetUpTestSuite();
-        RegisterTableCtrl();
+        RegisterSkinControls();
     }
     static CZelGuiTableCtrlEx* MakeStrip(StripDialog& dialog, const char* layout, size_t size) {
         if (!CreateDialogFromText(dialog, layout, size)) return nullptr;

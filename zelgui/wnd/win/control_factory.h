@@ -29,11 +29,25 @@ using ZelControlCreator = std::unique_ptr<CZelGuiWnd> (*)(const CZelGuiXmlElemen
                                                           UINT idOverride);
 using ZelDirectUICreator = std::unique_ptr<IZelGuiDirectUI> (*)();
 
-// The creator of a control class T that makes itself with a static
-// CreateFromXml(element, parent, idOverride) returning its own pointer type.
+// The one recipe of a skinned control T: the window from the element, then
+// T's attribute hook with a reader of that element (reader.Element() gives
+// its children) and the parent the window was made under:
+//     void ApplyXmlAttributes(CZelGuiXmlWin& reader, HWND parent);
+// Null when the window cannot be made; the hook never sees a missing window.
+template <class T>
+std::unique_ptr<T> MakeControlFromXml(const CZelGuiXmlElement& element, HWND parent, UINT idOverride) {
+    auto control = std::make_unique<T>();
+    if (!control->Create(element, parent, idOverride)) return nullptr;
+    CZelGuiXmlWin reader;
+    reader.SetXmlElement(element);
+    control->ApplyXmlAttributes(reader, parent);
+    return control;
+}
+
+// The recipe as the control factory's creator of T's class name.
 template <class T>
 std::unique_ptr<CZelGuiWnd> CreateControlFromXml(const CZelGuiXmlElement& element, HWND parent, UINT idOverride) {
-    return T::CreateFromXml(element, parent, idOverride);
+    return MakeControlFromXml<T>(element, parent, idOverride);
 }
 
 // A later registration of the same class name replaces the earlier one.
