@@ -14,7 +14,6 @@
 #include "ui/text_catalogue.h"
 #include "zelgui/controls/win/hyperlink.h"
 #include "zelgui/controls/win/image_button.h"
-#include "zelgui/xml/win/app_module.h"
 
 namespace {
 
@@ -234,8 +233,7 @@ void CMainDlg::CloseDialog() { ::PostMessageW(m_hWnd, WM_CLOSE, 0, 0); }
 
 void CMainDlg::Close() {
     ::ShowWindow(m_hWnd, SW_HIDE);
-    HWND mainWindow = ZelGui::CZelGuiAppModule::Instance().m_mainWnd;
-    if (::IsWindow(mainWindow)) ::PostMessageW(mainWindow, WM_CLOSE, 0, 0);
+    if (::IsWindow(m_mainWindow)) ::PostMessageW(m_mainWindow, WM_CLOSE, 0, 0);
 }
 
 HWND CMainDlg::Control(ZelGui::CZelGuiWnd* control) const { return control ? control->m_hWnd : nullptr; }

@@ -10,8 +10,8 @@
 #include "app/win/reboot.h"
 #include "app/win/self_removal.h"
 #include "package/win/self_extractor.h"
+#include "zelgui/module/win/app_module.h"
 #include "zelgui/skin_controls.h"
-#include "zelgui/xml/win/app_module.h"
 #include "zelgui/xml/win/global_res.h"
 
 namespace {

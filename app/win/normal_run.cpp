@@ -11,12 +11,12 @@
 #include "app/win/startup_checks.h"
 #include "setup/win/paths.h"
 #include "ui/damaged_package_text.h"
+#include "ui/hide_wnd.h"
 #include "ui/main_dlg.h"
 #include "ui/message_box.h"
 #include "ui/text_catalogue.h"
-#include "zelgui/wnd/win/hide_wnd.h"
+#include "zelgui/module/win/app_module.h"
 #include "zelgui/wnd/win/message_loop.h"
-#include "zelgui/xml/win/app_module.h"
 #include "zelgui/xml/win/xml_resource.h"
 
 namespace {
@@ -44,6 +44,7 @@ bool PassesStartupChecks(CSelfExtractor& reader, LoadedScript& script, RunState&
 // Made by the hidden window as it is created. Without a dialog nothing could
 // ever end the message loop, so the hidden window closes at once.
 void CreateMainDialog(HWND hideWnd, CMainDlg& dialog, bool hidden) {
+    dialog.SetMainWindow(hideWnd);
     const auto layout = ZelGui::LoadXmlDocument(ZelGui::CZelGuiAppModule::Instance().GetModuleInstance(),
                                                 kMainDialogLayoutId);
     HWND window = layout && layout->RootElement()
@@ -71,11 +72,10 @@ void NormalRun(RunState& state, CSelfExtractor& reader) {
     state.offerRestart = script.model.profile.restart;
 
     CMainDlg dialog(state, reader, script, ui::Prompt);
-    ZelGui::CHideWnd hideWnd([&](HWND window) { CreateMainDialog(window, dialog, state.hiddenMode); });
-    ZelGui::CZelGuiAppModule& module = ZelGui::CZelGuiAppModule::Instance();
-    module.m_mainWnd = hideWnd.CreateFromLayout();
-    if (!module.m_mainWnd) return;
+    CHideWnd hideWnd([&](HWND window) { CreateMainDialog(window, dialog, state.hiddenMode); });
+    if (!hideWnd.CreateFromLayout()) return;
 
+    ZelGui::CZelGuiAppModule& module = ZelGui::CZelGuiAppModule::Instance();
     ZelGui::CMessageLoop loop;
     module.AddMessageLoop(&loop);
     loop.Run();

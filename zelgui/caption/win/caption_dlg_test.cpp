@@ -11,8 +11,8 @@
 #include "zelgui/caption/caption_geometry.h"
 #include "zelgui/controls/gradient_bands.h"
 #include "zelgui/directui/win/test_canvas.h"
+#include "zelgui/module/win/app_module.h"
 #include "zelgui/skin_controls.h"
-#include "zelgui/xml/win/app_module.h"
 #include "zelgui/xml/win/global_res.h"
 #include "zelgui/xml/xml_text.h"
 

@@ -2,8 +2,8 @@
 
 #include "zelgui/caption/caption_geometry.h"
 #include "zelgui/directui/win/scoped_gdi.h"
+#include "zelgui/module/win/app_module.h"
 #include "zelgui/wnd/win/window_placement.h"
-#include "zelgui/xml/win/app_module.h"
 #include "zelgui/xml/win/global_res.h"
 #include "zelgui/xml/win/zel_rect_win.h"
 #include "zelgui/xml/xml_object.h"

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "zelgui/directui/win/test_canvas.h"
+#include "zelgui/module/win/app_module.h"
 #include "zelgui/skin_controls.h"
 #include "zelgui/wnd/win/dlg_impl.h"
 #include "zelgui/wnd/win/framework_test.h"
-#include "zelgui/xml/win/app_module.h"
 #include "zelgui/xml/win/global_res.h"
 
 namespace ZelGui {

@@ -17,9 +17,9 @@
 #include "zelgui/directui/win/direct_rect.h"
 #include "zelgui/directui/win/direct_text.h"
 #include "zelgui/directui/win/test_canvas.h"
+#include "zelgui/module/win/app_module.h"
 #include "zelgui/skin_controls.h"
 #include "zelgui/xml/attr_notation.h"
-#include "zelgui/xml/win/app_module.h"
 #include "zelgui/xml/win/global_res.h"
 #include "zelgui/xml/xml_text.h"
 

@@ -11,9 +11,9 @@
 
 #include "zelgui/directui/win/test_canvas.h"
 #include "zelgui/html/win/link_opener.h"
+#include "zelgui/module/win/app_module.h"
 #include "zelgui/skin_controls.h"
 #include "zelgui/wnd/win/control_factory.h"
-#include "zelgui/xml/win/app_module.h"
 #include "zelgui/xml/win/global_res.h"
 #include "zelgui/xml/xml_text.h"
 

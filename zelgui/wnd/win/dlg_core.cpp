@@ -1,8 +1,8 @@
 #include "zelgui/wnd/win/dlg_core.h"
 
+#include "zelgui/module/win/app_module.h"
 #include "zelgui/wnd/win/reflect.h"
 #include "zelgui/wnd/win/window_placement.h"
-#include "zelgui/xml/win/app_module.h"
 
 namespace ZelGui {
 namespace {

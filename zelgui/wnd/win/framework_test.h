@@ -10,7 +10,7 @@
 
 #include <cstddef>
 
-#include "zelgui/xml/win/app_module.h"
+#include "zelgui/module/win/app_module.h"
 #include "zelgui/xml/win/global_res.h"
 #include "zelgui/xml/xml_text.h"
 

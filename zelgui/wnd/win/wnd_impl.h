@@ -8,9 +8,9 @@
 #include <string>
 #include <utility>
 
+#include "zelgui/module/win/app_module.h"
 #include "zelgui/wnd/win/window_binding.h"
 #include "zelgui/wnd/win/xml_window.h"
-#include "zelgui/xml/win/app_module.h"
 
 namespace ZelGui {
 

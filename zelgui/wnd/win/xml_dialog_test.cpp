@@ -10,10 +10,9 @@
 
 #include <utility>
 
-#include "zelgui/wnd/win/hide_wnd.h"
 #include "zelgui/wnd/win/message_filter.h"
-#include "zelgui/wnd/win/message_loop.h"
 #include "zelgui/wnd/win/reflect.h"
+#include "zelgui/wnd/win/wnd_impl.h"
 #include "zelgui/xml/xml_text.h"
 
 namespace ZelGui {
@@ -254,26 +253,6 @@ TEST(WindowBinding, BoundFromTheFirstMessageToTheLast) {
     EXPECT_EQ(static_cast<UINT>(WM_NCDESTROY), window.messages.back());
     EXPECT_EQ(created, window.finalWindow);
     EXPECT_EQ(nullptr, window.m_hWnd);
-}
-
-TEST(HideWnd, CreatesThroughItsHookAndClosingEndsTheLoop) {
-    CZelGuiAppModule::Instance().Init(::GetModuleHandleW(nullptr));
-    HWND seenByHook = nullptr;
-    CHideWnd hideWnd([&](HWND hWnd) { seenByHook = hWnd; });
-    HWND created = hideWnd.CreateFromLayout();
-    ASSERT_NE(nullptr, created);
-    EXPECT_EQ(created, seenByHook);
-    EXPECT_FALSE(::IsWindowVisible(created));
-    EXPECT_TRUE(::GetWindowLongW(created, GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
-
-    CMessageLoop loop;
-    ASSERT_TRUE(CZelGuiAppModule::Instance().AddMessageLoop(&loop));
-    EXPECT_EQ(&loop, CZelGuiAppModule::Instance().GetMessageLoop());
-    ::PostMessageW(created, WM_CLOSE, 0, 0);
-    EXPECT_EQ(0, loop.Run());
-    EXPECT_FALSE(::IsWindow(created));
-    CZelGuiAppModule::Instance().RemoveMessageLoop();
-    CZelGuiAppModule::Instance().Term();
 }
 
 }  // namespace

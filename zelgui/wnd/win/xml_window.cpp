@@ -1,6 +1,6 @@
 #include "zelgui/wnd/win/xml_window.h"
 
-#include "zelgui/xml/win/app_module.h"
+#include "zelgui/module/win/app_module.h"
 #include "zelgui/xml/xml_object.h"
 
 namespace ZelGui {

@@ -1,4 +1,4 @@
-#include "zelgui/xml/win/app_module.h"
+#include "zelgui/module/win/app_module.h"
 
 namespace ZelGui {
 
@@ -15,7 +15,6 @@ void CZelGuiAppModule::Init(HINSTANCE instance) {
 
 void CZelGuiAppModule::Term() {
     m_messageLoops.clear();
-    m_mainWnd = nullptr;
 }
 
 bool CZelGuiAppModule::AddMessageLoop(CMessageLoop* loop) {

@@ -1,5 +1,5 @@
 // CZelGuiAppModule: the process-wide application module (module handle,
-// main thread, main window, icon id, message loop per thread). Created on
+// main thread, icon id, message loop per thread). Created on
 // first use, started by the entry point; lookups of what is absent give null.
 #pragma once
 
@@ -29,7 +29,6 @@ public:
     // Gives window the application icon (m_iconId, at its full size) as big and small icon.
     void SetWindowIcon(HWND window) const;
 
-    HWND m_mainWnd = nullptr;
     DWORD m_iconId = 0;
 
 private:

@@ -1,4 +1,4 @@
-#include "zelgui/xml/win/gdiplus_start.h"
+#include "zelgui/module/win/gdiplus_start.h"
 
 #include <windows.h>
 #include <objidl.h>

@@ -1,15 +1,14 @@
-#include "zelgui/wnd/win/hide_wnd.h"
+#include "ui/hide_wnd.h"
 
 #include <tinyxml.h>
 
 #include "zelgui/xml/win/xml_resource.h"
 
-namespace ZelGui {
-
 HWND CHideWnd::CreateFromLayout() {
-    const auto layout = LoadXmlDocument(CZelGuiAppModule::Instance().GetModuleInstance(), kHideWndLayoutId);
+    const auto layout =
+        ZelGui::LoadXmlDocument(ZelGui::CZelGuiAppModule::Instance().GetModuleInstance(), kHideWndLayoutId);
     if (!layout || !layout->RootElement()) return nullptr;
-    return Create(CZelGuiXmlElement(layout->RootElement()), ::GetDesktopWindow());
+    return Create(ZelGui::CZelGuiXmlElement(layout->RootElement()), ::GetDesktopWindow());
 }
 
 BOOL CHideWnd::ProcessWindowMessage(HWND hWnd, UINT message, WPARAM, LPARAM, LRESULT& result) {
@@ -27,5 +26,3 @@ BOOL CHideWnd::ProcessWindowMessage(HWND hWnd, UINT message, WPARAM, LPARAM, LRE
         return FALSE;
     }
 }
-
-}  // namespace ZelGui

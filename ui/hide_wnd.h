@@ -1,6 +1,6 @@
-// CHideWnd: the installer's invisible top-level window, made from layout
-// "XML" 129. Its creation runs the given hook (which makes the main dialog);
-// closing it destroys it and ends the message loop. No layout, no window.
+// CHideWnd: the run's invisible main window, made from layout "XML" 129. Its
+// creation runs the given hook (which makes the main dialog); closing it
+// destroys it and ends the message loop. No layout, no window.
 #pragma once
 
 #include <windows.h>
@@ -9,11 +9,9 @@
 
 #include "zelgui/wnd/win/wnd_impl.h"
 
-namespace ZelGui {
-
 constexpr UINT kHideWndLayoutId = 129;
 
-class CHideWnd : public CZelGuiWndImpl<CHideWnd, CZelGuiWnd, CZelGuiCreateWnd> {
+class CHideWnd : public ZelGui::CZelGuiWndImpl<CHideWnd, ZelGui::CZelGuiWnd, ZelGui::CZelGuiCreateWnd> {
 public:
     using CreateHook = std::function<void(HWND hideWnd)>;
 
@@ -27,5 +25,3 @@ public:
 private:
     CreateHook m_onCreate;
 };
-
-}  // namespace ZelGui
