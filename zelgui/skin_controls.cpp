@@ -9,6 +9,7 @@
 #include "zelgui/controls/win/image_button.h"
 #include "zelgui/controls/win/static_ex.h"
 #include "zelgui/controls/win/static_picture.h"
+#include "zelgui/controls/win/swatch.h"
 #include "zelgui/directui/win/direct_frame.h"
 #include "zelgui/directui/win/direct_image.h"
 #include "zelgui/directui/win/direct_line.h"
@@ -52,6 +53,7 @@ const SkinControlClass kSkinControls[] = {
     {L"CZelGuiXmlOptionListCtrl", &CreateControlFromXml<CZelGuiOptionListCtrl>},
     {L"CZelGuiXmlTableCtrlEx", &CreateControlFromXml<CZelGuiTableCtrlEx>},
     {L"CZelGuiXmlListCtrlEx", &CreateControlFromXml<CZelGuiListImpl>},
+    {L"CZelGuiXmlSwatch", &CreateControlFromXml<CZelGuiSwatch>},
 };
 
 const DirectUIClass kDirectUIClasses[] = {
