@@ -6,16 +6,15 @@
 #include <shlobj.h>
 #include <shlwapi.h>
 
+#include "setup/win/folder_guard.h"
 #include "setup/win/install_engine.h"
 #include "setup/win/paths.h"
-#include "setup/win/folder_guard.h"
 #include "setup/win/shell_folder.h"
 #include "setup/win/uninstall_engine.h"
 #include "ui/damaged_package_text.h"
 #include "ui/text_catalogue.h"
-#include "zelgui/controls/hyperlink.h"
-#include "zelgui/controls/image_button.h"
-#include "zelgui/xml/win/app_module.h"
+#include "zelgui/controls/win/hyperlink.h"
+#include "zelgui/controls/win/image_button.h"
 
 namespace {
 
@@ -250,8 +249,7 @@ void CMainDlg::Close() {
     // Closed before its run button did anything: the person called it off.
     if (!m_engineRan) m_state.cancelled = true;
     ::ShowWindow(m_hWnd, SW_HIDE);
-    HWND mainWindow = ZelGui::CZelGuiAppModule::Instance().m_mainWnd;
-    if (::IsWindow(mainWindow)) ::PostMessageW(mainWindow, WM_CLOSE, 0, 0);
+    if (::IsWindow(m_mainWindow)) ::PostMessageW(m_mainWindow, WM_CLOSE, 0, 0);
 }
 
 HWND CMainDlg::Control(ZelGui::CZelGuiWnd* control) const { return control ? control->m_hWnd : nullptr; }

@@ -26,6 +26,10 @@ public:
     bool UninstallOptionChecked() override;
     void CloseDialog() override;
 
+    // The run's hidden main window, closed after the dialog hides itself so
+    // that the message loop ends; none: the dialog only hides.
+    void SetMainWindow(HWND mainWindow) { m_mainWindow = mainWindow; }
+
 private:
     void Initialise();
     void ShowUpgradeForm();
@@ -42,6 +46,7 @@ private:
     CSelfExtractor& m_reader;
     const LoadedScript& m_script;
     PromptFunction m_prompt;
+    HWND m_mainWindow = nullptr;
     std::wstring m_installFolder;
     bool m_engineRunning = false;
     bool m_engineRan = false;

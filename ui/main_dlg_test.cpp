@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "ui/text_catalogue.h"
-#include "zelgui/xml/win/app_module.h"
 #include "zelgui/xml/win/xml_resource.h"
 
 namespace {
@@ -82,7 +81,7 @@ protected:
         m_mainWindow = ::CreateWindowExW(0, L"UiTestMainWindow", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
                                          windowClass.hInstance, nullptr);
         ASSERT_NE(m_mainWindow, nullptr);
-        ZelGui::CZelGuiAppModule::Instance().m_mainWnd = m_mainWindow;
+        m_dialog.SetMainWindow(m_mainWindow);
         g_prompts.clear();
         g_mainCloses = 0;
         g_closeFromPrompt = false;
@@ -93,7 +92,6 @@ protected:
     void TearDown() override {
         if (::IsWindow(m_dialog.m_hWnd)) ::DestroyWindow(m_dialog.m_hWnd);
         PumpPending();
-        ZelGui::CZelGuiAppModule::Instance().m_mainWnd = nullptr;
         ::DestroyWindow(m_mainWindow);
         ui::UseTexts(ui::TextCatalogue());
     }

@@ -4,8 +4,8 @@
 
 #include "ui/text_catalogue.h"
 #include "zelgui/html/win/static_html.h"
-#include "zelgui/wnd/dlg_impl.h"
-#include "zelgui/wnd/message_filter.h"
+#include "zelgui/wnd/win/dlg_impl.h"
+#include "zelgui/wnd/win/message_filter.h"
 #include "zelgui/xml/utf_text.h"
 #include "zelgui/xml/xml_text.h"
 

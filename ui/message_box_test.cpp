@@ -13,8 +13,8 @@
 #include "ui/damaged_package_text.h"
 #include "ui/product_texts.h"
 #include "zelgui/html/win/static_html.h"
+#include "zelgui/module/win/app_module.h"
 #include "zelgui/skin_controls.h"
-#include "zelgui/xml/win/app_module.h"
 #include "zelgui/xml/win/global_res.h"
 
 namespace {

@@ -26,7 +26,7 @@ namespace ZelGui {
 namespace {
 
 // The visible area every decision is bounded by: a window of this size.
-constexpr LayoutRect kVisible{0, 0, 800, 600};
+constexpr ZelRect kVisible{0, 0, 800, 600};
 
 const char* const kClassNames[] = {
     "CZelGuiDirectImage", "CZelGuiDirectText", "CZelGuiDirectRect", "CZelGuiXmlPicture",
@@ -77,7 +77,7 @@ void Require(bool condition) {
     if (!condition) std::abort();
 }
 
-LayoutRect RectOf(CZelGuiXmlWin& reader) {
+ZelRect RectOf(CZelGuiXmlWin& reader) {
     ZelRect rect{0, 0, 0, 0};
     GetRectAttr(reader, rect);
     return {static_cast<int>(rect.left), static_cast<int>(rect.top), static_cast<int>(rect.right),
@@ -90,7 +90,7 @@ int IntAttr(CZelGuiXmlWin& reader, const wchar_t* name) {
     return value;
 }
 
-void LayOutImage(CZelGuiXmlWin& reader, const LayoutRect& rect) {
+void LayOutImage(CZelGuiXmlWin& reader, const ZelRect& rect) {
     const ImageElementPlacement placement{rect, IntAttr(reader, L"HorCount"), IntAttr(reader, L"SrcLeft"),
                                           IntAttr(reader, L"SrcTop")};
     for (int imageWidth : {1, 7, 550}) {
@@ -99,7 +99,7 @@ void LayOutImage(CZelGuiXmlWin& reader, const LayoutRect& rect) {
     }
 }
 
-void LayOutPicture(CZelGuiXmlWin& reader, const LayoutRect& rect) {
+void LayOutPicture(CZelGuiXmlWin& reader, const ZelRect& rect) {
     const ZelPictureAttrs picture = ReadPictureAttrs(reader);
     const std::vector<ZelPictureStrip> strips =
         PictureStrips(rect.Width(), rect.Height(), picture.horCount, {kVisible.left, kVisible.right});
@@ -112,7 +112,7 @@ std::wstring CaptionOf(CZelGuiXmlWin& reader) {
     return caption;
 }
 
-void LayOutText(CZelGuiXmlWin& reader, const LayoutRect& rect) {
+void LayOutText(CZelGuiXmlWin& reader, const ZelRect& rect) {
     const std::wstring caption = CaptionOf(reader);
     ZelDword textFlags = 0;
     reader.GetDwordAttr(L"TextFlags", textFlags);
@@ -121,17 +121,17 @@ void LayOutText(CZelGuiXmlWin& reader, const LayoutRect& rect) {
     Require(lines.size() <= caption.size() + 1);
 }
 
-void LayOutGroupFrame(CZelGuiXmlWin& reader, const LayoutRect& rect) {
+void LayOutGroupFrame(CZelGuiXmlWin& reader, const ZelRect& rect) {
     const std::wstring caption = CaptionOf(reader);
     LayoutGroupFrame(rect, !caption.empty(), {static_cast<int>(caption.size()) * 8, 13}, IntAttr(reader, L"Round"));
 }
 
-void LayOutLabel(CZelGuiXmlWin& reader, const LayoutRect& rect) {
+void LayOutLabel(CZelGuiXmlWin& reader, const ZelRect& rect) {
     const ZelStaticExAttrs label = ReadStaticExAttrs(reader, 0);
     PlanLabelPaint({0, 0, rect.Width(), rect.Height()}, label.paintStyle);
 }
 
-void LayOutHtml(CZelGuiXmlWin& reader, const LayoutRect& rect) {
+void LayOutHtml(CZelGuiXmlWin& reader, const ZelRect& rect) {
     static const CZelHtmlStyleSheet sheet = [] {
         CZelHtmlStyleSheet styles;
         ReplaceLinkStyles(styles);
@@ -147,13 +147,13 @@ void LayOutHtml(CZelGuiXmlWin& reader, const LayoutRect& rect) {
     LayoutHtml(CaptionOf(reader), sheet, options);
 }
 
-void LayOutItems(CZelGuiXmlWin& reader, const LayoutRect&) {
+void LayOutItems(CZelGuiXmlWin& reader, const ZelRect&) {
     StripItemsFromXml(reader.Element());
     ReportContentFromXml(reader.Element());
 }
 
 // What each class makes of its element, by the index of its name in kClassNames.
-using LayoutStep = void (*)(CZelGuiXmlWin& reader, const LayoutRect& rect);
+using LayoutStep = void (*)(CZelGuiXmlWin& reader, const ZelRect& rect);
 const LayoutStep kLayoutSteps[] = {
     LayOutImage, LayOutText, LayOutGroupFrame, LayOutPicture, LayOutLabel, LayOutHtml, LayOutItems, LayOutItems,
 };

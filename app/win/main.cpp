@@ -14,8 +14,8 @@
 #include "app/win/self_removal.h"
 #include "package/win/self_extractor.h"
 #include "setup/run_log.h"
+#include "zelgui/module/win/app_module.h"
 #include "zelgui/skin_controls.h"
-#include "zelgui/xml/win/app_module.h"
 #include "zelgui/xml/win/global_res.h"
 
 namespace {

@@ -14,12 +14,12 @@
 #include "setup/run_log.h"
 #include "setup/win/paths.h"
 #include "ui/damaged_package_text.h"
+#include "ui/hide_wnd.h"
 #include "ui/main_dlg.h"
 #include "ui/message_box.h"
 #include "ui/text_catalogue.h"
-#include "zelgui/wnd/hide_wnd.h"
-#include "zelgui/wnd/message_loop.h"
-#include "zelgui/xml/win/app_module.h"
+#include "zelgui/module/win/app_module.h"
+#include "zelgui/wnd/win/message_loop.h"
 #include "zelgui/xml/win/xml_resource.h"
 
 namespace {
@@ -82,6 +82,7 @@ bool AcceptsChosenFolder(RunState& state, PromptFunction prompt) {
 // Made by the hidden window as it is created. Without a dialog nothing could
 // ever end the message loop, so the hidden window closes at once.
 void CreateMainDialog(HWND hideWnd, CMainDlg& dialog, bool hidden) {
+    dialog.SetMainWindow(hideWnd);
     const auto layout = ZelGui::LoadXmlDocument(ZelGui::CZelGuiAppModule::Instance().GetModuleInstance(),
                                                 kMainDialogLayoutId);
     HWND window = layout && layout->RootElement()
@@ -110,14 +111,13 @@ void NormalRun(RunState& state, CSelfExtractor& reader) {
     state.ownsMakerFolder = IsInOwnMakerFolder(ParentFolder(ProgramPath()), script.model.profile.folder);
 
     CMainDlg dialog(state, reader, script, PromptOf(state));
-    ZelGui::CHideWnd hideWnd([&](HWND window) { CreateMainDialog(window, dialog, state.hiddenMode); });
-    ZelGui::CZelGuiAppModule& module = ZelGui::CZelGuiAppModule::Instance();
-    module.m_mainWnd = hideWnd.CreateFromLayout();
-    if (!module.m_mainWnd) {
+    CHideWnd hideWnd([&](HWND window) { CreateMainDialog(window, dialog, state.hiddenMode); });
+    if (!hideWnd.CreateFromLayout()) {
         state.failed = true;
         return;
     }
 
+    ZelGui::CZelGuiAppModule& module = ZelGui::CZelGuiAppModule::Instance();
     ZelGui::CMessageLoop loop;
     module.AddMessageLoop(&loop);
     loop.Run();

@@ -6,7 +6,7 @@
 #include <windows.h>
 
 #include "zelgui/caption/win/caption_dlg.h"
-#include "zelgui/wnd/dlg_impl.h"
+#include "zelgui/wnd/win/dlg_impl.h"
 
 namespace zorview {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "zelgui/directui/win/scoped_gdi.h"
-#include "zelgui/xml/win/gdiplus_start.h"
+#include "zelgui/module/win/gdiplus_start.h"
 
 namespace zorview {
 

@@ -20,12 +20,12 @@
 #include "tools/zorview/skin_from_folder.h"
 #include "tools/zorview/window_shot.h"
 #include "tools/zorview/zorview_args.h"
+#include "zelgui/module/win/app_module.h"
 #include "zelgui/skin_controls.h"
-#include "zelgui/wnd/control_factory.h"
-#include "zelgui/wnd/message_loop.h"
-#include "zelgui/xml/win/app_module.h"
-#include "zelgui/xml/win/global_res.h"
+#include "zelgui/wnd/win/control_factory.h"
+#include "zelgui/wnd/win/message_loop.h"
 #include "zelgui/xml/utf_text.h"
+#include "zelgui/xml/win/global_res.h"
 #include "zelgui/xml/xml_text.h"
 
 namespace zorview {

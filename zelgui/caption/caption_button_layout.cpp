@@ -59,8 +59,8 @@ void LineUpCaptionButtons(std::vector<CaptionButtonInfo>& buttons) {
     }
 }
 
-LayoutRect PlaceCaptionButton(const CaptionButtonInfo& button, int windowWidth, int windowHeight) {
-    LayoutRect rect;
+ZelRect PlaceCaptionButton(const CaptionButtonInfo& button, int windowWidth, int windowHeight) {
+    ZelRect rect;
     PlaceAxis((button.anchors & kAnchorRight) != 0, windowWidth, button.offsetX, button.width, rect.left, rect.right);
     PlaceAxis((button.anchors & kAnchorBottom) != 0, windowHeight, button.offsetY, button.height, rect.top,
               rect.bottom);

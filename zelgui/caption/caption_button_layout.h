@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "zelgui/directui/layout_rect.h"
+#include "zelgui/xml/zel_types.h"
 
 namespace ZelGui {
 
@@ -55,6 +55,6 @@ CaptionButtonInfo CaptionTextButtonInfo(int itemId, int width);
 // at the close button's inset even when there is no close button.
 void LineUpCaptionButtons(std::vector<CaptionButtonInfo>& buttons);
 
-LayoutRect PlaceCaptionButton(const CaptionButtonInfo& button, int windowWidth, int windowHeight);
+ZelRect PlaceCaptionButton(const CaptionButtonInfo& button, int windowWidth, int windowHeight);
 
 }  // namespace ZelGui

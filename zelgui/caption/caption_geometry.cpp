@@ -11,7 +11,7 @@ constexpr int kTitleLeftWithoutIcon = 10;
 
 }  // namespace
 
-LayoutRect CaptionClientRect(const LayoutRect& window) {
+ZelRect CaptionClientRect(const ZelRect& window) {
     return {window.left + kFrameThickness, window.top + kCaptionHeight, window.right - kFrameThickness,
             window.bottom - kFrameThickness};
 }
@@ -21,7 +21,7 @@ CaptionRegionParts CaptionRegionOf(int windowWidth, int windowHeight) {
             {0, kCaptionHeight, windowWidth, windowHeight}};
 }
 
-LayoutRect CaptionIconRect(int smallIconWidth, int smallIconHeight) {
+ZelRect CaptionIconRect(int smallIconWidth, int smallIconHeight) {
     return {kIconLeft, kIconTop, kIconLeft + smallIconWidth, kIconTop + smallIconHeight};
 }
 

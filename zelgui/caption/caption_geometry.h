@@ -3,7 +3,7 @@
 // the icon rectangle. Pure arithmetic on window coordinates; never fails.
 #pragma once
 
-#include "zelgui/directui/layout_rect.h"
+#include "zelgui/xml/zel_types.h"
 
 namespace ZelGui {
 
@@ -14,17 +14,17 @@ constexpr int kIconTop = 4;
 constexpr int kCaptionIconSize = 16;
 
 // The window's client rectangle for a proposed window rectangle (same coordinates).
-LayoutRect CaptionClientRect(const LayoutRect& window);
+ZelRect CaptionClientRect(const ZelRect& window);
 
 // The window region is the union of both parts; only the top corners come out round.
 struct CaptionRegionParts {
-    LayoutRect rounded;
+    ZelRect rounded;
     int cornerSize = 0;
-    LayoutRect square;
+    ZelRect square;
 };
 CaptionRegionParts CaptionRegionOf(int windowWidth, int windowHeight);
 
-LayoutRect CaptionIconRect(int smallIconWidth, int smallIconHeight);
+ZelRect CaptionIconRect(int smallIconWidth, int smallIconHeight);
 
 // Where the title starts: after the icon, or at 10 when the window has none.
 int CaptionTitleLeft(bool hasIcon, int smallIconWidth);

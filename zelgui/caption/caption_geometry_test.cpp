@@ -24,18 +24,18 @@ std::vector<int> HitCodesOf(const std::vector<CaptionButtonInfo>& buttons) {
 }
 
 TEST(CaptionGeometryTest, NonClientIsCaptionAboveAndOnePixelElsewhere) {
-    EXPECT_EQ(CaptionClientRect({100, 50, 650, 450}), (LayoutRect{101, 74, 649, 449}));
+    EXPECT_EQ(CaptionClientRect({100, 50, 650, 450}), (ZelRect{101, 74, 649, 449}));
 }
 
 TEST(CaptionGeometryTest, RegionRoundsOnlyTheTopCorners) {
     const CaptionRegionParts parts = CaptionRegionOf(kWindowWidth, kWindowHeight);
-    EXPECT_EQ(parts.rounded, (LayoutRect{0, 0, 551, 40}));
+    EXPECT_EQ(parts.rounded, (ZelRect{0, 0, 551, 40}));
     EXPECT_EQ(parts.cornerSize, 2);
-    EXPECT_EQ(parts.square, (LayoutRect{0, 24, 550, 400}));
+    EXPECT_EQ(parts.square, (ZelRect{0, 24, 550, 400}));
 }
 
 TEST(CaptionGeometryTest, TitleFollowsTheIcon) {
-    EXPECT_EQ(CaptionIconRect(16, 16), (LayoutRect{6, 4, 22, 20}));
+    EXPECT_EQ(CaptionIconRect(16, 16), (ZelRect{6, 4, 22, 20}));
     EXPECT_EQ(CaptionTitleLeft(true, 16), 27);
     EXPECT_EQ(CaptionTitleLeft(false, 16), 10);
 }
@@ -67,10 +67,10 @@ TEST(CaptionButtonLayoutTest, MainDialogHasCloseAtSevenAndMinimiseLeftOfIt) {
     buttons[1].width = kMinimizeWidth;
     for (CaptionButtonInfo& button : buttons) button.height = kButtonHeight;
     LineUpCaptionButtons(buttons);
-    const LayoutRect close = PlaceCaptionButton(buttons[0], kWindowWidth, kWindowHeight);
-    const LayoutRect minimize = PlaceCaptionButton(buttons[1], kWindowWidth, kWindowHeight);
-    EXPECT_EQ(close, (LayoutRect{kWindowWidth - 7 - kCloseWidth, 0, kWindowWidth - 7, kButtonHeight}));
-    EXPECT_EQ(minimize, (LayoutRect{close.left - kMinimizeWidth, 0, close.left, kButtonHeight}));
+    const ZelRect close = PlaceCaptionButton(buttons[0], kWindowWidth, kWindowHeight);
+    const ZelRect minimize = PlaceCaptionButton(buttons[1], kWindowWidth, kWindowHeight);
+    EXPECT_EQ(close, (ZelRect{kWindowWidth - 7 - kCloseWidth, 0, kWindowWidth - 7, kButtonHeight}));
+    EXPECT_EQ(minimize, (ZelRect{close.left - kMinimizeWidth, 0, close.left, kButtonHeight}));
     EXPECT_EQ(buttons[0].command, kSysCommandClose);
     EXPECT_EQ(buttons[1].command, kSysCommandMinimize);
 }
@@ -80,8 +80,8 @@ TEST(CaptionButtonLayoutTest, TextButtonsFollowTheImageButtons) {
     buttons[0].width = kCloseWidth;
     buttons.push_back(CaptionTextButtonInfo(1000, 40));
     LineUpCaptionButtons(buttons);
-    const LayoutRect text = PlaceCaptionButton(buttons[1], kWindowWidth, kWindowHeight);
-    EXPECT_EQ(text, (LayoutRect{kWindowWidth - 7 - kCloseWidth - 40, 0, kWindowWidth - 7 - kCloseWidth, 18}));
+    const ZelRect text = PlaceCaptionButton(buttons[1], kWindowWidth, kWindowHeight);
+    EXPECT_EQ(text, (ZelRect{kWindowWidth - 7 - kCloseWidth - 40, 0, kWindowWidth - 7 - kCloseWidth, 18}));
     EXPECT_EQ(buttons[1].hitCode, 1000);
     EXPECT_EQ(buttons[1].command, 1000u);
 }
@@ -94,13 +94,13 @@ TEST(CaptionButtonLayoutTest, AbsurdTextButtonWidthsStayWithinScreenScale) {
     EXPECT_EQ(buttons[1].width, 1 << 16);
     EXPECT_EQ(buttons.back().width, 0) << "a negative width is none";
     for (const CaptionButtonInfo& button : buttons) EXPECT_LE(button.offsetX, 1 << 24);
-    const LayoutRect last = PlaceCaptionButton(buttons.back(), kWindowWidth, kWindowHeight);
+    const ZelRect last = PlaceCaptionButton(buttons.back(), kWindowWidth, kWindowHeight);
     EXPECT_EQ(last.left, last.right);
 }
 
 struct AnchorCase {
     int anchors;
-    LayoutRect expected;
+    ZelRect expected;
 };
 
 TEST(CaptionButtonLayoutTest, AnchorsCountFromTheirEdges) {
@@ -131,7 +131,7 @@ struct HitCase {
 TEST(CaptionHitTestTest, CodesByPlace) {
     const std::vector<CaptionHitTarget> buttons = {
         {{516, 0, 543, 19}, kHitClose}, {{491, 0, 516, 19}, kHitMinimize}, {{400, 0, 420, 19}, kHitNone}};
-    const LayoutRect icon = CaptionIconRect(16, 16);
+    const ZelRect icon = CaptionIconRect(16, 16);
     const HitCase cases[] = {
         {"close", 520, 5, kHitClose},
         {"minimise, edge shared with close", 515, 18, kHitMinimize},

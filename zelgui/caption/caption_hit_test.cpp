@@ -5,11 +5,11 @@
 
 namespace ZelGui {
 
-bool RectHolds(const LayoutRect& rect, int x, int y) {
+bool RectHolds(const ZelRect& rect, int x, int y) {
     return x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom;
 }
 
-std::optional<int> CaptionHitTest(const std::vector<CaptionHitTarget>& buttons, const LayoutRect& iconRect, int x,
+std::optional<int> CaptionHitTest(const std::vector<CaptionHitTarget>& buttons, const ZelRect& iconRect, int x,
                                   int y) {
     for (const CaptionHitTarget& button : buttons) {
         if (button.hitCode != kHitNone && RectHolds(button.rect, x, y)) return button.hitCode;

@@ -6,19 +6,19 @@
 #include <optional>
 #include <vector>
 
-#include "zelgui/directui/layout_rect.h"
+#include "zelgui/xml/zel_types.h"
 
 namespace ZelGui {
 
 struct CaptionHitTarget {
-    LayoutRect rect;
+    ZelRect rect;
     int hitCode = 0;
 };
 
 // x and y relative to the window's top-left corner.
-std::optional<int> CaptionHitTest(const std::vector<CaptionHitTarget>& buttons, const LayoutRect& iconRect, int x,
+std::optional<int> CaptionHitTest(const std::vector<CaptionHitTarget>& buttons, const ZelRect& iconRect, int x,
                                   int y);
 
-bool RectHolds(const LayoutRect& rect, int x, int y);
+bool RectHolds(const ZelRect& rect, int x, int y);
 
 }  // namespace ZelGui

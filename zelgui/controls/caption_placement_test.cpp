@@ -5,10 +5,6 @@
 namespace ZelGui {
 
 // Found by argument lookup, so beside ZelRect's namespace rather than in the unnamed one.
-bool operator==(const ZelRect& a, const ZelRect& b) {
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
-
 std::ostream& operator<<(std::ostream& out, const ZelRect& r) {
     return out << "{" << r.left << "," << r.top << "," << r.right << "," << r.bottom << "}";
 }

@@ -2,10 +2,10 @@
 
 namespace ZelGui {
 
-GroupFrameLayout LayoutGroupFrame(const LayoutRect& rect, bool hasCaption, TextExtent caption, int cornerFlag) {
-    const LayoutRect inner{rect.left + 1, rect.top + 1, rect.right - 1, rect.bottom - 1};
+GroupFrameLayout LayoutGroupFrame(const ZelRect& rect, bool hasCaption, TextExtent caption, int cornerFlag) {
+    const ZelRect inner{rect.left + 1, rect.top + 1, rect.right - 1, rect.bottom - 1};
     const int titleLeft = inner.left + kGroupTitleIndent;
-    const LayoutRect title{titleLeft, inner.top, titleLeft + caption.width, inner.top + caption.height};
+    const ZelRect title{titleLeft, inner.top, titleLeft + caption.width, inner.top + caption.height};
     if (!hasCaption && cornerFlag == 0) return {title, rect, false};
     return {title, {inner.left, inner.top + caption.height / 2, inner.right, inner.bottom}, true};
 }

@@ -3,14 +3,14 @@
 // a title or the corner flag asks for it. Pure arithmetic, never fails.
 #pragma once
 
-#include "zelgui/directui/layout_rect.h"
+#include "zelgui/xml/zel_types.h"
 #include "zelgui/directui/text_extent.h"
 
 namespace ZelGui {
 
 struct GroupFrameLayout {
-    LayoutRect title;
-    LayoutRect outline;
+    ZelRect title;
+    ZelRect outline;
     bool roundedOutline = false;
 };
 
@@ -18,6 +18,6 @@ constexpr int kGroupTitleIndent = 10;
 constexpr int kGroupCornerSize = 2;
 
 // |caption| is the measured title, {0, 0} when there is none.
-GroupFrameLayout LayoutGroupFrame(const LayoutRect& rect, bool hasCaption, TextExtent caption, int cornerFlag);
+GroupFrameLayout LayoutGroupFrame(const ZelRect& rect, bool hasCaption, TextExtent caption, int cornerFlag);
 
 }  // namespace ZelGui

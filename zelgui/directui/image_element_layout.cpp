@@ -13,8 +13,8 @@ long long CeilDiv(long long value, long long divisor) {
 }  // namespace
 
 std::vector<ImagePartRequest> ImageElementParts(const ImageElementPlacement& placement, int imageWidth,
-                                                const LayoutRect& visible) {
-    const LayoutRect& rect = placement.rect;
+                                                const ZelRect& visible) {
+    const ZelRect& rect = placement.rect;
     if (placement.horizontalCount <= 0) {
         return {{rect.left, rect.top, rect.Width(), rect.Height(), placement.sourceLeft, placement.sourceTop}};
     }

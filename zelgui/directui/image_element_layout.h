@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "zelgui/directui/image_part_layout.h"
-#include "zelgui/directui/layout_rect.h"
+#include "zelgui/xml/zel_types.h"
 
 namespace ZelGui {
 
 struct ImageElementPlacement {
-    LayoutRect rect;
+    ZelRect rect;
     int horizontalCount = 0;
     int sourceLeft = 0;
     int sourceTop = 0;
@@ -22,6 +22,6 @@ struct ImageElementPlacement {
 // Only copies meeting |visible| (the paint's clip box) are made, so the work
 // follows the window's pixels, not the layout's count.
 std::vector<ImagePartRequest> ImageElementParts(const ImageElementPlacement& placement, int imageWidth,
-                                                const LayoutRect& visible);
+                                                const ZelRect& visible);
 
 }  // namespace ZelGui

@@ -8,7 +8,7 @@ namespace ZelGui {
 namespace {
 
 // A window far wider than any copy in the cases below.
-constexpr LayoutRect kWholeScreen{0, 0, 4000, 3000};
+constexpr ZelRect kWholeScreen{0, 0, 4000, 3000};
 
 std::vector<int> Lefts(const std::vector<ImagePartRequest>& parts) {
     std::vector<int> lefts;
@@ -65,7 +65,7 @@ TEST(ImageElementLayoutTest, OnlyCopiesThatCanShowAreMade) {
     const struct {
         const char* what;
         int left, count, imageWidth;
-        LayoutRect visible;
+        ZelRect visible;
         std::vector<int> lefts;
     } cases[] = {
         {"a copy cut by the clip's left edge is kept", 7, 2147483647, 10, {16, 0, 40, 10}, {7, 17, 27, 37}},

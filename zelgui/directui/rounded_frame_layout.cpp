@@ -10,7 +10,7 @@ constexpr int kBandOverlap = 10;
 
 }  // namespace
 
-RoundedFrameShape RoundedFrameShapeOf(const LayoutRect& rect, int cornerSize, int direction) {
+RoundedFrameShape RoundedFrameShapeOf(const ZelRect& rect, int cornerSize, int direction) {
     if (direction == kRoundedTop) {
         return {{rect.left, rect.top, rect.right + 1, rect.top + kRoundedBand},
                 cornerSize,

@@ -3,20 +3,20 @@
 // arithmetic, never fails; any direction but "rounded top" rounds the bottom.
 #pragma once
 
-#include "zelgui/directui/layout_rect.h"
+#include "zelgui/xml/zel_types.h"
 
 namespace ZelGui {
 
 constexpr int kRoundedTop = 1;
 
 struct RoundedFrameShape {
-    LayoutRect rounded;
+    ZelRect rounded;
     int cornerSize = 0;
-    LayoutRect square;
+    ZelRect square;
 };
 
 // A rounded-bottom shape sits at the device context's origin, whatever the
 // rectangle's left and top: frames and borders of the skin depend on it.
-RoundedFrameShape RoundedFrameShapeOf(const LayoutRect& rect, int cornerSize, int direction);
+RoundedFrameShape RoundedFrameShapeOf(const ZelRect& rect, int cornerSize, int direction);
 
 }  // namespace ZelGui

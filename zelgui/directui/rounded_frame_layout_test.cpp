@@ -7,11 +7,11 @@ namespace {
 
 struct ShapeCase {
     const char* name;
-    LayoutRect rect;
+    ZelRect rect;
     int cornerSize;
     int direction;
-    LayoutRect rounded;
-    LayoutRect square;
+    ZelRect rounded;
+    ZelRect square;
 };
 
 const ShapeCase kShapeCases[] = {

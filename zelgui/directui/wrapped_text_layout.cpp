@@ -17,7 +17,7 @@ std::vector<WrappedTextLine> CutIntoLines(size_t textLength, size_t perLine, int
     return lines;
 }
 
-std::vector<WrappedTextLine> LayoutWrappedText(size_t textLength, const LayoutRect& rect, bool singleLine,
+std::vector<WrappedTextLine> LayoutWrappedText(size_t textLength, const ZelRect& rect, bool singleLine,
                                                const std::function<TextExtent()>& measureFullWidthCharacter) {
     const std::vector<WrappedTextLine> whole{{0, textLength, rect.top}};
     if (singleLine) return whole;

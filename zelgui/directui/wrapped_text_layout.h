@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "zelgui/directui/layout_rect.h"
+#include "zelgui/xml/zel_types.h"
 #include "zelgui/directui/text_extent.h"
 
 namespace ZelGui {
@@ -32,7 +32,7 @@ std::vector<WrappedTextLine> CutIntoLines(size_t textLength, size_t perLine, int
 // |measureFullWidthCharacter| is asked only when the text is not single-line.
 // When not one character fits (or it measures 0 wide) the text is laid out
 // whole, once: the drawing's own clipping then shows what fits.
-std::vector<WrappedTextLine> LayoutWrappedText(size_t textLength, const LayoutRect& rect, bool singleLine,
+std::vector<WrappedTextLine> LayoutWrappedText(size_t textLength, const ZelRect& rect, bool singleLine,
                                                const std::function<TextExtent()>& measureFullWidthCharacter);
 
 }  // namespace ZelGui

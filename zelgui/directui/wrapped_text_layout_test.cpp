@@ -37,7 +37,7 @@ const WrapCase kWrapCases[] = {
 
 TEST(WrappedTextLayoutTest, CutsLinesByMeasuredWidth) {
     for (const WrapCase& c : kWrapCases) {
-        const LayoutRect rect{40, 30, 40 + c.rectWidth, 300};
+        const ZelRect rect{40, 30, 40 + c.rectWidth, 300};
         EXPECT_EQ(LayoutWrappedText(c.textLength, rect, false, [&] { return c.character; }), c.expected) << c.name;
     }
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "zelgui/directui/layout_rect.h"
+#include "zelgui/xml/zel_types.h"
 #include "zelgui/html/html_state.h"
 
 namespace ZelGui {
@@ -18,11 +18,11 @@ struct ZelHtmlRun {
     ZelColor background = 0;
     bool opaqueBackground = false;
     int linkIndex = kNoLink;
-    LayoutRect rect;
+    ZelRect rect;
 };
 
 struct ZelHtmlRule {
-    LayoutRect rect;
+    ZelRect rect;
     ZelColor color = 0;
 };
 
@@ -30,7 +30,7 @@ enum class ZelLinkKind { kHref = 1, kMessage = 2 };
 
 // A link that wraps has one area per line, all with the link's index.
 struct ZelHtmlLinkArea {
-    LayoutRect rect;
+    ZelRect rect;
     ZelLinkKind kind = ZelLinkKind::kHref;
     std::wstring target;
     int index = kNoLink;

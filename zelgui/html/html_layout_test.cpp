@@ -179,8 +179,8 @@ TEST(HtmlLayoutTest, ALinkThatWrapsHasAnAreaOnEachLine) {
         EXPECT_EQ(area.kind, ZelLinkKind::kHref);
         EXPECT_EQ(area.target, L"http://x.cn");
     }
-    EXPECT_EQ(list.links[0].rect, (LayoutRect{32, 0, 64, 16}));
-    EXPECT_EQ(list.links[1].rect, (LayoutRect{0, 21, 96, 37}));
+    EXPECT_EQ(list.links[0].rect, (ZelRect{32, 0, 64, 16}));
+    EXPECT_EQ(list.links[1].rect, (ZelRect{0, 21, 96, 37}));
     for (const ZelHtmlRun& run : list.runs) {
         const bool inLink = run.linkIndex == 0;
         EXPECT_EQ(run.color, inLink ? MakeZelColor(0, 0, 0xFF) : 0u) << run.text;
@@ -194,8 +194,8 @@ TEST(HtmlLayoutTest, ALinkThatWrapsHasAnAreaOnEachLine) {
 TEST(HtmlLayoutTest, PiecesOfOneLinkOnOneLineMakeOneArea) {
     const ZelHtmlDisplayList list = Layout(L"x<a href=t>a<b>bc</b>d</a><a href=u>e</a>", 0);
     ASSERT_EQ(list.links.size(), 2u);
-    EXPECT_EQ(list.links[0].rect, (LayoutRect{8, 0, 40, 16}));
-    EXPECT_EQ(list.links[1].rect, (LayoutRect{40, 0, 48, 16}));
+    EXPECT_EQ(list.links[0].rect, (ZelRect{8, 0, 40, 16}));
+    EXPECT_EQ(list.links[1].rect, (ZelRect{40, 0, 48, 16}));
     EXPECT_EQ(list.runs[2].color, MakeZelColor(0, 0, 0xFF)) << "bold inside the link keeps its colour";
 }
 
@@ -212,7 +212,7 @@ TEST(HtmlLayoutTest, LinksAreNumberedInOrderWithTheirKinds) {
 TEST(HtmlLayoutTest, RulesHaveALineOfTheirOwn) {
     const ZelHtmlDisplayList list = Layout(L"a<hr width=50% size=3 color=red>b", 100);
     ASSERT_EQ(list.rules.size(), 1u);
-    EXPECT_EQ(list.rules[0].rect, (LayoutRect{0, 21, 50, 24}));
+    EXPECT_EQ(list.rules[0].rect, (ZelRect{0, 21, 50, 24}));
     EXPECT_EQ(list.rules[0].color, MakeZelColor(0xFF, 0, 0));
     EXPECT_EQ(Placed(list), (std::vector<std::wstring>{L"a@0,0", L"b@0,29"}));
 }

@@ -23,14 +23,14 @@ int ItemExtent(int extent) { return std::clamp(extent, 0, kLargestItem); }
 
 int CZelHtmlLineBuilder::RoomLeft() const { return m_wrapWidth > 0 ? m_wrapWidth - m_penX : INT_MAX; }
 
-LayoutRect& CZelHtmlLineBuilder::RectOf(const ItemRef& item) {
+ZelRect& CZelHtmlLineBuilder::RectOf(const ItemRef& item) {
     return item.isRule ? m_list.rules[item.index].rect : m_list.runs[item.index].rect;
 }
 
 // A line takes the alignment of its first item, so "<center>x</center>" centres x.
 // Baseline items share one baseline, so the line holds the tallest ascent
 // above it and the deepest descent below it.
-void CZelHtmlLineBuilder::AddItem(const ItemRef& item, const LayoutRect& rect, ZelHorizontalAlign align) {
+void CZelHtmlLineBuilder::AddItem(const ItemRef& item, const ZelRect& rect, ZelHorizontalAlign align) {
     if (m_lineItems.empty()) m_lineAlign = align;
     RectOf(item) = rect;
     m_lineItems.push_back(item);
@@ -64,7 +64,7 @@ void CZelHtmlLineBuilder::Tab(int count) {
 }
 
 void CZelHtmlLineBuilder::PlaceVertically(const ItemRef& item) {
-    LayoutRect& rect = RectOf(item);
+    ZelRect& rect = RectOf(item);
     const int spare = m_lineHeight - rect.Height();
     int offset = 0;
     switch (item.verticalAlign) {
@@ -120,9 +120,9 @@ void CZelHtmlLineBuilder::CollectLinkAreas(const std::vector<ZelHtmlLink>& links
         int previousLink = kNoLink;
         for (const ItemRef& item : line.items) {
             const int linkIndex = item.isRule ? kNoLink : m_list.runs[item.index].linkIndex;
-            const LayoutRect& rect = RectOf(item);
+            const ZelRect& rect = RectOf(item);
             if (linkIndex != kNoLink && linkIndex == previousLink) {
-                LayoutRect& area = m_list.links.back().rect;
+                ZelRect& area = m_list.links.back().rect;
                 area = {std::min(area.left, rect.left), std::min(area.top, rect.top), std::max(area.right, rect.right),
                         std::max(area.bottom, rect.bottom)};
             } else if (linkIndex != kNoLink && linkIndex < static_cast<int>(links.size())) {

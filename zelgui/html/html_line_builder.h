@@ -49,8 +49,8 @@ private:
         ZelHorizontalAlign align;
     };
 
-    LayoutRect& RectOf(const ItemRef& item);
-    void AddItem(const ItemRef& item, const LayoutRect& rect, ZelHorizontalAlign align);
+    ZelRect& RectOf(const ItemRef& item);
+    void AddItem(const ItemRef& item, const ZelRect& rect, ZelHorizontalAlign align);
     void PlaceVertically(const ItemRef& item);
     void AlignLines();
     void CollectLinkAreas(const std::vector<ZelHtmlLink>& links);

@@ -31,8 +31,8 @@ int HtmlWrapWidth(const ZelHtmlPlacementInput& input) {
     return input.client.Width() - 2 * input.horizontalMargin - 1;
 }
 
-LayoutRect PlaceHtmlText(const ZelHtmlPlacementInput& input, int layoutWidth, int layoutHeight) {
-    const LayoutRect& client = input.client;
+ZelRect PlaceHtmlText(const ZelHtmlPlacementInput& input, int layoutWidth, int layoutHeight) {
+    const ZelRect& client = input.client;
     const int width = std::min(layoutWidth, client.Width());
     const int height = std::min(layoutHeight, client.Height());
     int x = client.left + input.horizontalMargin;

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "zelgui/directui/layout_rect.h"
+#include "zelgui/xml/zel_types.h"
 
 namespace ZelGui {
 
@@ -28,7 +28,7 @@ constexpr uint32_t kStaticNoWrapMask = 0x0C;
 constexpr uint32_t kStaticCenterImage = 0x200;
 
 struct ZelHtmlPlacementInput {
-    LayoutRect client;
+    ZelRect client;
     uint32_t style = 0;
     int alignment = kAlignDefault;
     int horizontalMargin = 0;
@@ -38,6 +38,6 @@ struct ZelHtmlPlacementInput {
 // 0 (no wrapping) when the style has a bit of 0x0C.
 int HtmlWrapWidth(const ZelHtmlPlacementInput& input);
 
-LayoutRect PlaceHtmlText(const ZelHtmlPlacementInput& input, int layoutWidth, int layoutHeight);
+ZelRect PlaceHtmlText(const ZelHtmlPlacementInput& input, int layoutWidth, int layoutHeight);
 
 }  // namespace ZelGui

@@ -10,7 +10,7 @@ struct PlacementCase {
     uint32_t style;
     int alignment;
     int layoutWidth, layoutHeight;
-    LayoutRect expected;
+    ZelRect expected;
 };
 
 // A 280 x 50 client at (10, 20) with margins 4 and 3.

@@ -2,29 +2,29 @@
 
 namespace ZelGui {
 
-LayoutRect OptionBand(int index, const LayoutRect& client, int scrollTop) {
+ZelRect OptionBand(int index, const ZelRect& client, int scrollTop) {
     const int top = client.top + index * kOptionHeight - scrollTop;
     return {client.left, top, client.right, top + kOptionHeight};
 }
 
-LayoutPoint ButtonOrigin(const ZelOption& option, const LayoutRect& client, int buttonWidth, int scrollTop) {
+LayoutPoint ButtonOrigin(const ZelOption& option, const ZelRect& client, int buttonWidth, int scrollTop) {
     const int bandTop = option.index * kOptionHeight - scrollTop;
     if (option.radio) return {client.left + kRadioButtonLeft, bandTop + kRadioButtonTop};
     return {client.right - kCheckButtonRightMargin - buttonWidth, bandTop + kCheckButtonTop};
 }
 
-LayoutPoint IconOrigin(const LayoutRect& band) { return {band.left + kIconLeft, band.top + kIconTop}; }
+LayoutPoint IconOrigin(const ZelRect& band) { return {band.left + kIconLeft, band.top + kIconTop}; }
 
-LayoutRect TitleBox(const ZelOption& option, const LayoutRect& band) {
+ZelRect TitleBox(const ZelOption& option, const ZelRect& band) {
     const int left = band.left + kTitleLeft + (option.radio ? kRadioTitleIndent : 0);
     return {left, band.top + kTitleTop, band.right, band.bottom};
 }
 
-LayoutRect DescriptionBox(const LayoutRect& titleBox, int titleBottom) {
+ZelRect DescriptionBox(const ZelRect& titleBox, int titleBottom) {
     return {titleBox.left, titleBottom + kDescriptionGap, titleBox.right, titleBox.bottom};
 }
 
-SeparatorLine OptionSeparator(const ZelOption& option, const LayoutRect& band) {
+SeparatorLine OptionSeparator(const ZelOption& option, const ZelRect& band) {
     SeparatorLine line;
     line.drawn = option.index > 0;
     line.dotted = option.radio;

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "zelgui/directui/layout_rect.h"
+#include "zelgui/xml/zel_types.h"
 #include "zelgui/list/option_list_model.h"
 
 namespace ZelGui {
@@ -30,15 +30,15 @@ struct LayoutPoint {
 inline bool operator==(const LayoutPoint& a, const LayoutPoint& b) { return a.x == b.x && a.y == b.y; }
 
 // The option's band: full client width, kOptionHeight high, scrolled by scrollTop.
-LayoutRect OptionBand(int index, const LayoutRect& client, int scrollTop);
+ZelRect OptionBand(int index, const ZelRect& client, int scrollTop);
 
 // The button keeps its own size; only its top-left corner is decided.
-LayoutPoint ButtonOrigin(const ZelOption& option, const LayoutRect& client, int buttonWidth, int scrollTop);
+LayoutPoint ButtonOrigin(const ZelOption& option, const ZelRect& client, int buttonWidth, int scrollTop);
 
-LayoutPoint IconOrigin(const LayoutRect& band);
+LayoutPoint IconOrigin(const ZelRect& band);
 // The title's box; its bottom is the band's, the measured text decides where the description starts.
-LayoutRect TitleBox(const ZelOption& option, const LayoutRect& band);
-LayoutRect DescriptionBox(const LayoutRect& titleBox, int titleBottom);
+ZelRect TitleBox(const ZelOption& option, const ZelRect& band);
+ZelRect DescriptionBox(const ZelRect& titleBox, int titleBottom);
 
 struct SeparatorLine {
     bool drawn = false;
@@ -49,7 +49,7 @@ struct SeparatorLine {
 };
 
 // Along the band's top edge; the first option has none.
-SeparatorLine OptionSeparator(const ZelOption& option, const LayoutRect& band);
+SeparatorLine OptionSeparator(const ZelOption& option, const ZelRect& band);
 
 // A scroll position the list can take: from 0 to what leaves the last page full.
 int ClampScrollTop(int wanted, int totalHeight, int pageHeight);

@@ -13,7 +13,7 @@ ZelOption Option(int index, bool radio, bool state = false) {
     return option;
 }
 
-const LayoutRect kClient{0, 0, 300, 200};
+const ZelRect kClient{0, 0, 300, 200};
 
 TEST(OptionLayoutTest, RadioButtonsSitAtSixtyAndCheckButtonsTenFromTheRight) {
     const struct {
@@ -32,17 +32,17 @@ TEST(OptionLayoutTest, RadioButtonsSitAtSixtyAndCheckButtonsTenFromTheRight) {
 }
 
 TEST(OptionLayoutTest, TitleIsIndentedFurtherForRadioOptionsAndDescriptionFollowsItsBottom) {
-    const LayoutRect band = OptionBand(2, kClient, 16);
-    EXPECT_EQ((LayoutRect{0, 100, 300, 158}), band);
+    const ZelRect band = OptionBand(2, kClient, 16);
+    EXPECT_EQ((ZelRect{0, 100, 300, 158}), band);
     EXPECT_EQ((LayoutPoint{20, 114}), IconOrigin(band));
-    EXPECT_EQ((LayoutRect{60, 116, 300, 158}), TitleBox(Option(2, false), band));
-    const LayoutRect radioTitle = TitleBox(Option(2, true), band);
-    EXPECT_EQ((LayoutRect{80, 116, 300, 158}), radioTitle);
-    EXPECT_EQ((LayoutRect{80, 140, 300, 158}), DescriptionBox(radioTitle, 132));
+    EXPECT_EQ((ZelRect{60, 116, 300, 158}), TitleBox(Option(2, false), band));
+    const ZelRect radioTitle = TitleBox(Option(2, true), band);
+    EXPECT_EQ((ZelRect{80, 116, 300, 158}), radioTitle);
+    EXPECT_EQ((ZelRect{80, 140, 300, 158}), DescriptionBox(radioTitle, 132));
 }
 
 TEST(OptionLayoutTest, SeparatorIsDottedFromSixtyForRadioSolidFullForCheckAndAbsentOnTheFirst) {
-    const LayoutRect band = OptionBand(1, kClient, 0);
+    const ZelRect band = OptionBand(1, kClient, 0);
     const SeparatorLine radio = OptionSeparator(Option(1, true), band);
     EXPECT_TRUE(radio.drawn && radio.dotted);
     EXPECT_EQ(60, radio.left);

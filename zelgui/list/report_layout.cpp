@@ -27,16 +27,16 @@ int ClampScrollLeft(const ZelReportGeometry& geometry, int clientWidth, int want
     return wanted < 0 ? 0 : wanted;
 }
 
-LayoutRect ColumnSpan(const ZelReportGeometry& geometry, int position, int top, int bottom) {
+ZelRect ColumnSpan(const ZelReportGeometry& geometry, int position, int top, int bottom) {
     const int left = ColumnLeft(geometry, position);
     return {left, top, left + geometry.widths[static_cast<size_t>(position)], bottom};
 }
 
-LayoutRect HeaderRect(const ZelReportGeometry& geometry, int position) {
+ZelRect HeaderRect(const ZelReportGeometry& geometry, int position) {
     return ColumnSpan(geometry, position, 0, geometry.headerHeight);
 }
 
-LayoutRect CellRect(const ZelReportGeometry& geometry, int row, int position) {
+ZelRect CellRect(const ZelReportGeometry& geometry, int row, int position) {
     const int top = geometry.headerHeight + (row - geometry.firstRow) * geometry.rowHeight;
     return ColumnSpan(geometry, position, top, top + geometry.rowHeight);
 }
@@ -45,7 +45,7 @@ ZelCellHit HitTestReport(const ZelReportGeometry& geometry, int rowCount, int x,
     ZelCellHit hit;
     if (y < 0) return hit;
     for (int position = 0; position < ColumnCount(geometry); ++position) {
-        const LayoutRect span = ColumnSpan(geometry, position, 0, 0);
+        const ZelRect span = ColumnSpan(geometry, position, 0, 0);
         if (x >= span.left && x < span.right) hit.position = position;
     }
     hit.onHeader = y < geometry.headerHeight;
@@ -71,12 +71,12 @@ int DropGap(const ZelReportGeometry& geometry, int x) {
 
 int DropTarget(int from, int gap) { return gap > from ? gap - 1 : gap; }
 
-LayoutRect ProgressFill(const LayoutRect& cell, int percent) {
+ZelRect ProgressFill(const ZelRect& cell, int percent) {
     const int clamped = percent < 0 ? 0 : (percent > 100 ? 100 : percent);
-    const LayoutRect inner{cell.left + 2, cell.top + 2, cell.right - 2, cell.bottom - 2};
+    const ZelRect inner{cell.left + 2, cell.top + 2, cell.right - 2, cell.bottom - 2};
     return {inner.left, inner.top, inner.left + inner.Width() * clamped / 100, inner.bottom};
 }
 
-bool IsTextCutOff(const LayoutRect& cell, int textWidth) { return textWidth > cell.Width() - 2 * kCellTextPadding; }
+bool IsTextCutOff(const ZelRect& cell, int textWidth) { return textWidth > cell.Width() - 2 * kCellTextPadding; }
 
 }  // namespace ZelGui

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "zelgui/directui/layout_rect.h"
+#include "zelgui/xml/zel_types.h"
 
 namespace ZelGui {
 
@@ -37,9 +37,9 @@ int ReportWidth(const ZelReportGeometry& geometry);
 // wanted brought into 0 .. the scroll that shows the last column's right edge at clientWidth.
 int ClampScrollLeft(const ZelReportGeometry& geometry, int clientWidth, int wanted);
 
-LayoutRect ColumnSpan(const ZelReportGeometry& geometry, int position, int top, int bottom);
-LayoutRect HeaderRect(const ZelReportGeometry& geometry, int position);
-LayoutRect CellRect(const ZelReportGeometry& geometry, int row, int position);
+ZelRect ColumnSpan(const ZelReportGeometry& geometry, int position, int top, int bottom);
+ZelRect HeaderRect(const ZelReportGeometry& geometry, int position);
+ZelRect CellRect(const ZelReportGeometry& geometry, int row, int position);
 
 // rowCount bounds the rows; a point below the last row hits no row.
 ZelCellHit HitTestReport(const ZelReportGeometry& geometry, int rowCount, int x, int y);
@@ -51,8 +51,8 @@ int DropGap(const ZelReportGeometry& geometry, int x);
 int DropTarget(int from, int gap);
 
 // The filled part of a progress cell: percent clamped to 0..100 of the inner width.
-LayoutRect ProgressFill(const LayoutRect& cell, int percent);
+ZelRect ProgressFill(const ZelRect& cell, int percent);
 
-bool IsTextCutOff(const LayoutRect& cell, int textWidth);
+bool IsTextCutOff(const ZelRect& cell, int textWidth);
 
 }  // namespace ZelGui

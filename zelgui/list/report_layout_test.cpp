@@ -15,10 +15,10 @@ ZelReportGeometry Geometry(int firstRow = 0) {
 }
 
 TEST(ReportLayoutTest, CellsFollowTheColumnWidthsRowHeightAndFirstRow) {
-    EXPECT_EQ((LayoutRect{100, 0, 150, 24}), HeaderRect(Geometry(), 1));
-    EXPECT_EQ((LayoutRect{150, 24 + 2 * 28, 230, 24 + 3 * 28}), CellRect(Geometry(), 2, 2));
-    EXPECT_EQ((LayoutRect{0, 24, 100, 52}), CellRect(Geometry(5), 5, 0));
-    EXPECT_EQ((LayoutRect{0, -4, 100, 24}), CellRect(Geometry(5), 4, 0)) << "scrolled away under the header";
+    EXPECT_EQ((ZelRect{100, 0, 150, 24}), HeaderRect(Geometry(), 1));
+    EXPECT_EQ((ZelRect{150, 24 + 2 * 28, 230, 24 + 3 * 28}), CellRect(Geometry(), 2, 2));
+    EXPECT_EQ((ZelRect{0, 24, 100, 52}), CellRect(Geometry(5), 5, 0));
+    EXPECT_EQ((ZelRect{0, -4, 100, 24}), CellRect(Geometry(5), 4, 0)) << "scrolled away under the header";
 }
 
 TEST(ReportLayoutTest, HitTestFindsHeaderAndCellsAndMissesOutside) {
@@ -60,8 +60,8 @@ TEST(ReportLayoutTest, ADraggedColumnDropsIntoTheNearestGap) {
 TEST(ReportLayoutTest, HorizontalScrollMovesHeaderCellsHitsAndGapsAlike) {
     ZelReportGeometry scrolled = Geometry();
     scrolled.scrollLeft = 120;
-    EXPECT_EQ((LayoutRect{-20, 0, 30, 24}), HeaderRect(scrolled, 1));
-    EXPECT_EQ((LayoutRect{30, 24, 110, 52}), CellRect(scrolled, 0, 2));
+    EXPECT_EQ((ZelRect{-20, 0, 30, 24}), HeaderRect(scrolled, 1));
+    EXPECT_EQ((ZelRect{30, 24, 110, 52}), CellRect(scrolled, 0, 2));
     EXPECT_EQ((ZelCellHit{0, 1, false}), HitTestReport(scrolled, 4, 0, 30));
     EXPECT_EQ((ZelCellHit{0, 2, false}), HitTestReport(scrolled, 4, 30, 30));
     EXPECT_EQ(2, DropGap(scrolled, 40));
@@ -80,18 +80,18 @@ TEST(ReportLayoutTest, ScrollStopsAtTheLeftEdgeAndWhereTheLastColumnEndsAtTheCli
 }
 
 TEST(ReportLayoutTest, ProgressFillsItsShareOfTheInnerCell) {
-    const LayoutRect cell{10, 0, 114, 20};  // inner: 12..112, 100 wide
+    const ZelRect cell{10, 0, 114, 20};  // inner: 12..112, 100 wide
     const struct {
         int percent;
         int right;
     } cases[] = {{0, 12}, {37, 49}, {100, 112}, {150, 112}, {-5, 12}};
     for (const auto& c : cases) {
-        EXPECT_EQ((LayoutRect{12, 2, c.right, 18}), ProgressFill(cell, c.percent)) << c.percent;
+        EXPECT_EQ((ZelRect{12, 2, c.right, 18}), ProgressFill(cell, c.percent)) << c.percent;
     }
 }
 
 TEST(ReportLayoutTest, TextIsCutOffWhenItDoesNotFitInsideThePadding) {
-    const LayoutRect cell{0, 0, 50, 20};
+    const ZelRect cell{0, 0, 50, 20};
     EXPECT_FALSE(IsTextCutOff(cell, 42));
     EXPECT_TRUE(IsTextCutOff(cell, 43));
 }

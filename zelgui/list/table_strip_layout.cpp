@@ -13,7 +13,7 @@ bool ZelTableStrip::Select(int index) {
     return true;
 }
 
-void ZelTableStrip::Layout(const std::vector<int>& textWidths, const LayoutRect& client) {
+void ZelTableStrip::Layout(const std::vector<int>& textWidths, const ZelRect& client) {
     m_rects.clear();
     int left = client.left;
     for (int width : textWidths) {
@@ -25,7 +25,7 @@ void ZelTableStrip::Layout(const std::vector<int>& textWidths, const LayoutRect&
 
 int ZelTableStrip::HitTest(int x, int y) const {
     for (size_t i = 0; i < m_rects.size(); ++i) {
-        const LayoutRect& r = m_rects[i];
+        const ZelRect& r = m_rects[i];
         if (x >= r.left && x < r.right && y >= r.top && y < r.bottom) return static_cast<int>(i);
     }
     return kNoTableItem;

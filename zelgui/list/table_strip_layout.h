@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "zelgui/directui/layout_rect.h"
+#include "zelgui/xml/zel_types.h"
 
 namespace ZelGui {
 
@@ -25,14 +25,14 @@ public:
     bool Select(int index);
 
     // One measured text width per item, in order; every item is as high as the client.
-    void Layout(const std::vector<int>& textWidths, const LayoutRect& client);
-    const std::vector<LayoutRect>& ItemRects() const { return m_rects; }
+    void Layout(const std::vector<int>& textWidths, const ZelRect& client);
+    const std::vector<ZelRect>& ItemRects() const { return m_rects; }
     // kNoTableItem when the point is on no item; right and bottom edges are outside.
     int HitTest(int x, int y) const;
 
 private:
     std::vector<std::wstring> m_texts;
-    std::vector<LayoutRect> m_rects;
+    std::vector<ZelRect> m_rects;
     int m_selected = kNoTableItem;
 };
 

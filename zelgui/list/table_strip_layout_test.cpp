@@ -9,8 +9,8 @@ TEST(TableStripTest, ItemsLineUpLeftToRightWithPaddingAndFillTheHeight) {
     ZelTableStrip strip;
     strip.Layout({30, 10}, {5, 2, 200, 22});
     ASSERT_EQ(2u, strip.ItemRects().size());
-    EXPECT_EQ((LayoutRect{5, 2, 5 + 30 + 16, 22}), strip.ItemRects()[0]);
-    EXPECT_EQ((LayoutRect{51, 2, 51 + 10 + 16, 22}), strip.ItemRects()[1]);
+    EXPECT_EQ((ZelRect{5, 2, 5 + 30 + 16, 22}), strip.ItemRects()[0]);
+    EXPECT_EQ((ZelRect{51, 2, 51 + 10 + 16, 22}), strip.ItemRects()[1]);
 }
 
 TEST(TableStripTest, HitTestFindsTheItemUnderThePoint) {

@@ -1,5 +1,6 @@
-// Integer and rectangle types of the portable XML layer, chosen so that the
-// Win32 layer's DWORD/COLORREF/LONG bind to them without casts. No failure modes.
+// Integer types of the portable layers, chosen so that the Win32 layer's
+// DWORD/COLORREF/LONG bind to them without casts, and the one rectangle of
+// every layout decision. No failure modes.
 #pragma once
 
 #include <cstdint>
@@ -14,11 +15,21 @@ using ZelDword = uint32_t;
 using ZelLong = int32_t;
 #endif
 
+// A rectangle in client pixels (left, top inclusive; right, bottom exclusive),
+// the one rectangle of every layout decision; the GDI RECT meets it only in
+// zelgui/xml/win/zel_rect_win.h.
 struct ZelRect {
-    ZelLong left = 0;
-    ZelLong top = 0;
-    ZelLong right = 0;
-    ZelLong bottom = 0;
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    int Width() const { return right - left; }
+    int Height() const { return bottom - top; }
 };
+
+inline bool operator==(const ZelRect& a, const ZelRect& b) {
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
 
 }  // namespace ZelGui

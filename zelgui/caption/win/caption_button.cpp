@@ -1,7 +1,7 @@
 #include "zelgui/caption/win/caption_button.h"
 
 #include "zelgui/directui/win/draw_image_part.h"
-#include "zelgui/directui/win/layout_rect_win.h"
+#include "zelgui/xml/win/zel_rect_win.h"
 #include "zelgui/directui/win/scoped_gdi.h"
 #include "zelgui/xml/win/global_res.h"
 

@@ -6,8 +6,8 @@
 #include <windows.h>
 
 #include "zelgui/caption/win/caption_frame.h"
-#include "zelgui/wnd/dlg_impl.h"
-#include "zelgui/wnd/reflect.h"
+#include "zelgui/wnd/win/dlg_impl.h"
+#include "zelgui/wnd/win/reflect.h"
 
 namespace ZelGui {
 

@@ -10,9 +10,9 @@
 
 #include "zelgui/caption/caption_geometry.h"
 #include "zelgui/controls/gradient_bands.h"
-#include "zelgui/directui/win/register_direct_ui.h"
 #include "zelgui/directui/win/test_canvas.h"
-#include "zelgui/xml/win/app_module.h"
+#include "zelgui/module/win/app_module.h"
+#include "zelgui/skin_controls.h"
 #include "zelgui/xml/win/global_res.h"
 #include "zelgui/xml/xml_text.h"
 
@@ -39,7 +39,7 @@ protected:
     static void SetUpTestSuite() {
         CZelGuiAppModule::Instance().m_iconId = kApplicationIconId;
         CZelGuiGlobalRes::Instance().LoadGlobalResources(::GetModuleHandleW(nullptr));
-        RegisterDirectUIElements();
+        RegisterSkinControls();
     }
     void TearDown() override {
         if (::IsWindow(m_window)) ::DestroyWindow(m_window);

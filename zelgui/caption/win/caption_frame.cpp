@@ -1,11 +1,11 @@
 #include "zelgui/caption/win/caption_frame.h"
 
 #include "zelgui/caption/caption_geometry.h"
-#include "zelgui/directui/win/layout_rect_win.h"
 #include "zelgui/directui/win/scoped_gdi.h"
-#include "zelgui/wnd/window_placement.h"
-#include "zelgui/xml/win/app_module.h"
+#include "zelgui/module/win/app_module.h"
+#include "zelgui/wnd/win/window_placement.h"
 #include "zelgui/xml/win/global_res.h"
+#include "zelgui/xml/win/zel_rect_win.h"
 #include "zelgui/xml/xml_object.h"
 
 namespace ZelGui {
@@ -162,7 +162,7 @@ BOOL CZelGuiCaptionFrame::OnNcCalcSize(HWND hWnd, WPARAM wParam, LPARAM lParam, 
     if (!wParam || ::IsIconic(hWnd)) return FALSE;
     RECT& proposed = reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0];
     for (const auto& button : m_buttons) button->Place(proposed.right - proposed.left, proposed.bottom - proposed.top);
-    proposed = ToRect(CaptionClientRect(ToLayoutRect(proposed)));
+    proposed = ToRect(CaptionClientRect(ToZelRect(proposed)));
     result = 0;
     return TRUE;
 }

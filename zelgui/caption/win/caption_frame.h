@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "zelgui/caption/win/caption_button.h"
-#include "zelgui/wnd/child_list.h"
+#include "zelgui/wnd/win/child_list.h"
 #include "zelgui/xml/win/png_image.h"
 #include "zelgui/xml/xml_element.h"
 

@@ -6,7 +6,7 @@
 #include "zelgui/caption/caption_geometry.h"
 #include "zelgui/caption/caption_hit_test.h"
 #include "zelgui/caption/win/caption_frame.h"
-#include "zelgui/directui/win/layout_rect_win.h"
+#include "zelgui/xml/win/zel_rect_win.h"
 
 namespace ZelGui {
 
@@ -35,8 +35,8 @@ void AskForMouseLeave(HWND hWnd) {
 BOOL CZelGuiCaptionFrame::OnNcHitTest(HWND hWnd, LPARAM lParam, LRESULT& result) const {
     const POINT point = WindowPointOf(hWnd, lParam);
     std::vector<CaptionHitTarget> targets;
-    for (const auto& button : m_buttons) targets.push_back({ToLayoutRect(button->m_rect), button->m_info.hitCode});
-    const std::optional<int> hit = CaptionHitTest(targets, ToLayoutRect(m_iconRect), point.x, point.y);
+    for (const auto& button : m_buttons) targets.push_back({ToZelRect(button->m_rect), button->m_info.hitCode});
+    const std::optional<int> hit = CaptionHitTest(targets, ToZelRect(m_iconRect), point.x, point.y);
     if (!hit) return FALSE;
     result = *hit;
     return TRUE;

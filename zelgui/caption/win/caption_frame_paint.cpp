@@ -2,7 +2,7 @@
 // title and buttons, in that order.
 #include "zelgui/caption/caption_geometry.h"
 #include "zelgui/caption/win/caption_frame.h"
-#include "zelgui/controls/gradient.h"
+#include "zelgui/controls/win/gradient.h"
 #include "zelgui/directui/rounded_frame_layout.h"
 #include "zelgui/directui/win/draw_image_part.h"
 #include "zelgui/directui/win/rounded_frame.h"

@@ -4,7 +4,7 @@
 #include "zelgui/caption/caption_geometry.h"
 #include "zelgui/caption/win/caption_frame.h"
 #include "zelgui/directui/win/scoped_gdi.h"
-#include "zelgui/wnd/print_children.h"
+#include "zelgui/wnd/win/print_children.h"
 
 namespace ZelGui {
 

@@ -2,7 +2,7 @@
 
 #include "zelgui/directui/image_element_layout.h"
 #include "zelgui/directui/win/draw_image_part.h"
-#include "zelgui/directui/win/layout_rect_win.h"
+#include "zelgui/xml/win/zel_rect_win.h"
 #include "zelgui/xml/win/global_res.h"
 
 namespace ZelGui {
@@ -23,11 +23,11 @@ int CZelGuiDirectImage::LoadFromXml(CZelGuiXmlWin& reader) {
 
 void CZelGuiDirectImage::Draw(HDC dc) {
     if (m_image.IsNull()) return;
-    const ImageElementPlacement placement{ToLayoutRect(m_rect), m_settings.horizontalCount, m_settings.sourceLeft,
+    const ImageElementPlacement placement{ToZelRect(m_rect), m_settings.horizontalCount, m_settings.sourceLeft,
                                           m_settings.sourceTop};
     RECT clip{};
     if (GetClipBox(dc, &clip) == ERROR) return;
-    for (const ImagePartRequest& part : ImageElementParts(placement, m_image.GetWidth(), ToLayoutRect(clip))) {
+    for (const ImagePartRequest& part : ImageElementParts(placement, m_image.GetWidth(), ToZelRect(clip))) {
         DrawImagePart(dc, m_image.GetHandle(), part.x, part.y, part.width, part.height, part.sourceLeft,
                       part.sourceTop);
     }

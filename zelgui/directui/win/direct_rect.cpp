@@ -2,7 +2,7 @@
 
 #include "zelgui/directui/group_frame_layout.h"
 #include "zelgui/directui/rounded_frame_layout.h"
-#include "zelgui/directui/win/layout_rect_win.h"
+#include "zelgui/xml/win/zel_rect_win.h"
 #include "zelgui/directui/win/rounded_frame.h"
 #include "zelgui/directui/win/scoped_gdi.h"
 #include "zelgui/xml/win/global_res.h"
@@ -38,7 +38,7 @@ void CZelGuiDirectRect::Draw(HDC dc) {
     const ScopedDcState restore(dc);
     if (m_settings.font) SelectObject(dc, m_settings.font);
     const bool hasCaption = !m_settings.caption.empty();
-    const GroupFrameLayout layout = LayoutGroupFrame(ToLayoutRect(m_rect), hasCaption,
+    const GroupFrameLayout layout = LayoutGroupFrame(ToZelRect(m_rect), hasCaption,
                                                      MeasureCaption(dc, m_settings.caption), m_settings.cornerFlag);
     DrawOutline(dc, layout.roundedOutline, ToRect(layout.outline));
     DrawTitle(dc, ToRect(layout.title));

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "zelgui/wnd/control_factory.h"
+#include "zelgui/wnd/win/control_factory.h"
 
 namespace ZelGui {
 

@@ -16,10 +16,10 @@
 #include "zelgui/directui/win/direct_line.h"
 #include "zelgui/directui/win/direct_rect.h"
 #include "zelgui/directui/win/direct_text.h"
-#include "zelgui/directui/win/register_direct_ui.h"
 #include "zelgui/directui/win/test_canvas.h"
+#include "zelgui/module/win/app_module.h"
+#include "zelgui/skin_controls.h"
 #include "zelgui/xml/attr_notation.h"
-#include "zelgui/xml/win/app_module.h"
 #include "zelgui/xml/win/global_res.h"
 #include "zelgui/xml/xml_text.h"
 
@@ -29,7 +29,7 @@ namespace {
 class DirectUIXmlTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        RegisterDirectUIElements();
+        RegisterSkinControls();
         CZelGuiAppModule::Instance().Init(GetModuleHandleW(nullptr));
         ASSERT_TRUE(CZelGuiGlobalRes::Instance().LoadGlobalResources(GetModuleHandleW(nullptr)));
     }

@@ -1,6 +1,6 @@
 #include "zelgui/directui/win/draw_text_wrapped.h"
 
-#include "zelgui/directui/win/layout_rect_win.h"
+#include "zelgui/xml/win/zel_rect_win.h"
 #include "zelgui/directui/win/scoped_gdi.h"
 #include "zelgui/directui/wrapped_text_layout.h"
 
@@ -25,7 +25,7 @@ void DrawTextWrapped(const RECT& rect, HDC dc, const std::wstring& text, COLORRE
     if (font) SelectObject(dc, font);
     SetBkMode(dc, TRANSPARENT);
     const bool singleLine = (format & DT_SINGLELINE) != 0;
-    const auto lines = LayoutWrappedText(text.size(), ToLayoutRect(rect), singleLine,
+    const auto lines = LayoutWrappedText(text.size(), ToZelRect(rect), singleLine,
                                          [&] { return MeasureFullWidthCharacter(dc, rect, format); });
     for (const WrappedTextLine& line : lines) {
         RECT lineRect = rect;

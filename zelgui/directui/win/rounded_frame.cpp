@@ -1,13 +1,13 @@
 #include "zelgui/directui/win/rounded_frame.h"
 
 #include "zelgui/directui/rounded_frame_layout.h"
-#include "zelgui/directui/win/layout_rect_win.h"
+#include "zelgui/xml/win/zel_rect_win.h"
 #include "zelgui/directui/win/scoped_gdi.h"
 
 namespace ZelGui {
 
 void FrameRoundedShape(const RECT& rect, HDC dc, COLORREF color, int cornerSize, int direction) {
-    const RoundedFrameShape shape = RoundedFrameShapeOf(ToLayoutRect(rect), cornerSize, direction);
+    const RoundedFrameShape shape = RoundedFrameShapeOf(ToZelRect(rect), cornerSize, direction);
     const ScopedGdiObject<HRGN> outline(CreateRoundRectRgn(shape.rounded.left, shape.rounded.top,
                                                            shape.rounded.right, shape.rounded.bottom,
                                                            shape.cornerSize, shape.cornerSize));

@@ -1,6 +1,6 @@
 #include "zelgui/html/win/html_drawer.h"
 
-#include "zelgui/directui/win/layout_rect_win.h"
+#include "zelgui/xml/win/zel_rect_win.h"
 #include "zelgui/directui/win/scoped_gdi.h"
 #include "zelgui/html/html_layout.h"
 #include "zelgui/html/win/link_opener.h"
@@ -26,7 +26,7 @@ HCURSOR LoadHandCursor() {
     return hand;
 }
 
-LayoutRect Offset(const LayoutRect& rect, POINT origin) {
+ZelRect Offset(const ZelRect& rect, POINT origin) {
     return {rect.left + origin.x, rect.top + origin.y, rect.right + origin.x, rect.bottom + origin.y};
 }
 
@@ -72,7 +72,7 @@ void CZelHtmlDrawer::Draw(HDC dc, POINT origin, std::optional<COLORREF> onlyColo
         ::SetTextColor(dc, onlyColor.value_or(run.color));
         ::SetBkMode(dc, run.opaqueBackground && !onlyColor ? OPAQUE : TRANSPARENT);
         ::SetBkColor(dc, run.background);
-        const LayoutRect rect = Offset(run.rect, origin);
+        const ZelRect rect = Offset(run.rect, origin);
         ::ExtTextOutW(dc, rect.left, rect.top, 0, nullptr, run.text.c_str(), static_cast<UINT>(run.text.size()),
                       nullptr);
     }

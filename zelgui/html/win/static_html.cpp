@@ -1,11 +1,10 @@
 #include "zelgui/html/win/static_html.h"
 
-#include "zelgui/directui/win/layout_rect_win.h"
 #include "zelgui/html/static_html_styles.h"
 #include "zelgui/html/win/zel_draw_manager.h"
-#include "zelgui/wnd/control_factory.h"
-#include "zelgui/wnd/paint_messages.h"
+#include "zelgui/wnd/win/paint_messages.h"
 #include "zelgui/xml/win/global_res.h"
+#include "zelgui/xml/win/zel_rect_win.h"
 
 namespace ZelGui {
 namespace {
@@ -16,16 +15,13 @@ ZelBodyFont BodyFontOf(HFONT font) {
     return {logical.lfFaceName, static_cast<int>(logical.lfWeight), logical.lfItalic != 0};
 }
 
-std::unique_ptr<CZelGuiWnd> CreateStaticHtml(const CZelGuiXmlElement& element, HWND parent, UINT idOverride) {
-    auto control = std::make_unique<CZelGuiStaticHtml>();
-    if (!control->Create(element, parent, idOverride)) return nullptr;
-    ::SetWindowLongW(control->m_hWnd, GWL_STYLE, kStaticHtmlStyle);
-    // Creation stores the Caption as the system's window text, which the control never shows.
-    control->SetCaptionFromXml(element);
-    return control;
-}
-
 }  // namespace
+
+void CZelGuiStaticHtml::ApplyXmlAttributes(CZelGuiXmlWin& reader, HWND) {
+    ::SetWindowLongW(m_hWnd, GWL_STYLE, kStaticHtmlStyle);
+    // Creation stores the Caption as the system's window text, which the control never shows.
+    SetCaptionFromXml(reader.Element());
+}
 
 CZelGuiStaticHtml::CZelGuiStaticHtml() {
     ReplaceLinkStyles(m_drawer.StyleSheet());
@@ -57,7 +53,7 @@ void CZelGuiStaticHtml::OnCreate() {
 }
 
 ZelHtmlPlacementInput CZelGuiStaticHtml::PlacementInput(const RECT& client) const {
-    return {ToLayoutRect(client), static_cast<uint32_t>(::GetWindowLongW(m_hWnd, GWL_STYLE)), m_alignment,
+    return {ToZelRect(client), static_cast<uint32_t>(::GetWindowLongW(m_hWnd, GWL_STYLE)), m_alignment,
             m_horizontalMargin, m_verticalMargin};
 }
 
@@ -102,7 +98,7 @@ POINT CZelGuiStaticHtml::CursorInText() const {
 bool CZelGuiStaticHtml::HoverTest() { return m_drawer.HoverTest(CursorInText()); }
 
 void CZelGuiStaticHtml::ClickTest(POINT client) {
-    const LayoutRect& text = m_textRect;
+    const ZelRect& text = m_textRect;
     if (client.x < text.left || client.x >= text.right || client.y < text.top || client.y >= text.bottom) return;
     m_drawer.ClickTest({client.x - text.left, client.y - text.top});
 }
@@ -171,7 +167,5 @@ BOOL CZelGuiStaticHtml::ProcessWindowMessage(HWND, UINT message, WPARAM wParam, 
             return FALSE;
     }
 }
-
-void RegisterStaticHtml() { RegisterControlCreator(L"CZelGuiXmlStaticHtml", &CreateStaticHtml); }
 
 }  // namespace ZelGui

@@ -11,7 +11,8 @@
 #include "zelgui/html/html_text_placement.h"
 #include "zelgui/html/win/html_drawer.h"
 #include "zelgui/html/win/zel_dib.h"
-#include "zelgui/wnd/wnd_impl.h"
+#include "zelgui/wnd/win/wnd_impl.h"
+#include "zelgui/xml/xml_object.h"
 
 namespace ZelGui {
 
@@ -27,11 +28,14 @@ public:
 
     CZelGuiStaticHtml();
 
+    // The creation recipe's hook (see MakeControlFromXml).
+    void ApplyXmlAttributes(CZelGuiXmlWin& reader, HWND parent);
+
     // The cached background is dropped when the mode changes.
     void SetBackgroundMode(ZelHtmlBackground mode);
 
     const CZelHtmlDrawer& Drawer() const { return m_drawer; }
-    LayoutRect TextRect() const { return m_textRect; }
+    ZelRect TextRect() const { return m_textRect; }
 
     BOOL ProcessWindowMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
@@ -50,7 +54,7 @@ private:
     std::unique_ptr<CZelDib> m_background;
     int m_horizontalMargin = 0;
     int m_verticalMargin = 0;
-    LayoutRect m_textRect;
+    ZelRect m_textRect;
     CZelHtmlDrawer m_drawer;
     int m_alignment = kAlignDefault;
     std::wstring m_text;
@@ -59,8 +63,5 @@ private:
     ZelHtmlBackground m_backgroundMode = ZelHtmlBackground::kFilled;
     COLORREF m_backgroundColor = RGB(255, 255, 255);
 };
-
-// Makes "CZelGuiXmlStaticHtml" elements create this control. Call once before the first dialog.
-void RegisterStaticHtml();
 
 }  // namespace ZelGui

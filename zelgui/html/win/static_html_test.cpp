@@ -11,8 +11,9 @@
 
 #include "zelgui/directui/win/test_canvas.h"
 #include "zelgui/html/win/link_opener.h"
-#include "zelgui/wnd/control_factory.h"
-#include "zelgui/xml/win/app_module.h"
+#include "zelgui/module/win/app_module.h"
+#include "zelgui/skin_controls.h"
+#include "zelgui/wnd/win/control_factory.h"
 #include "zelgui/xml/win/global_res.h"
 #include "zelgui/xml/xml_text.h"
 
@@ -57,7 +58,7 @@ protected:
     static void SetUpTestSuite() {
         CZelGuiAppModule::Instance().Init(GetModuleHandleW(nullptr));
         ASSERT_TRUE(CZelGuiGlobalRes::Instance().LoadGlobalResources(GetModuleHandleW(nullptr)));
-        RegisterStaticHtml();
+        RegisterSkinControls();
     }
     static void TearDownTestSuite() {
         CZelGuiGlobalRes::Instance().FreeGlobalResources();
@@ -89,13 +90,13 @@ protected:
         ::SendMessageW(Control(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.Dc()), PRF_CLIENT);
     }
 
-    LayoutRect LinkArea(size_t i) const {
-        const LayoutRect area = m_control->Drawer().LastLayout().links.at(i).rect;
-        const LayoutRect text = m_control->TextRect();
+    ZelRect LinkArea(size_t i) const {
+        const ZelRect area = m_control->Drawer().LastLayout().links.at(i).rect;
+        const ZelRect text = m_control->TextRect();
         return {area.left + text.left, area.top + text.top, area.right + text.left, area.bottom + text.top};
     }
 
-    static int CountColor(const Canvas& canvas, const LayoutRect& rect, COLORREF color) {
+    static int CountColor(const Canvas& canvas, const ZelRect& rect, COLORREF color) {
         int count = 0;
         for (int y = std::max(rect.top, 0); y < std::min<int>(rect.bottom, kHeight); ++y) {
             for (int x = std::max(rect.left, 0); x < std::min<int>(rect.right, kWidth); ++x) {
@@ -106,7 +107,7 @@ protected:
     }
 
     // The longest horizontal run of color inside rect.
-    static int LongestRow(const Canvas& canvas, const LayoutRect& rect, COLORREF color) {
+    static int LongestRow(const Canvas& canvas, const ZelRect& rect, COLORREF color) {
         int longest = 0;
         for (int y = rect.top; y < rect.bottom; ++y) {
             int run = 0;
@@ -127,7 +128,7 @@ protected:
                               MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
     }
 
-    static POINT CentreOf(const LayoutRect& rect) {
+    static POINT CentreOf(const ZelRect& rect) {
         return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
     }
 
@@ -175,15 +176,15 @@ TEST_F(StaticHtmlTest, TextAndLinkAreDrawnInTheirColoursOnTwoCentredLines) {
     const ZelHtmlDisplayList& layout = m_control->Drawer().LastLayout();
     ASSERT_EQ(layout.links.size(), 1u);
     EXPECT_EQ(layout.links[0].target, L"http://www.example.com");
-    const LayoutRect link = LinkArea(0);
-    const LayoutRect text = m_control->TextRect();
+    const ZelRect link = LinkArea(0);
+    const ZelRect text = m_control->TextRect();
     EXPECT_GT(link.top, text.top) << "the link starts the second line";
     EXPECT_EQ(text.top, (kHeight - text.Height()) / 2) << "centred vertically";
     EXPECT_EQ(text.left, (kWidth - text.Width()) / 2) << "centred horizontally";
 
     const COLORREF textColor = ::GetSysColor(COLOR_WINDOWTEXT);
-    const LayoutRect firstLine = {0, 0, kWidth, link.top};
-    const LayoutRect belowLink = {0, link.bottom, kWidth, kHeight};
+    const ZelRect firstLine = {0, 0, kWidth, link.top};
+    const ZelRect belowLink = {0, link.bottom, kWidth, kHeight};
     EXPECT_GT(CountColor(canvas, link, kLinkBlue), 0);
     EXPECT_EQ(CountColor(canvas, link, textColor), 0);
     EXPECT_GT(CountColor(canvas, firstLine, textColor), 0);
@@ -196,7 +197,7 @@ TEST_F(StaticHtmlTest, HoveringUnderlinesTheLinkAndLeavingRestoresIt) {
     ShowDamagedPackageMessage();
     Canvas before(kWidth, kHeight);
     PaintInto(before);
-    const LayoutRect link = LinkArea(0);
+    const ZelRect link = LinkArea(0);
 
     EXPECT_EQ(HoverAt(CentreOf(link)), 1) << "the hand cursor is set";
     EXPECT_EQ(::GetCursor(), ::LoadCursorW(nullptr, IDC_HAND));
@@ -252,7 +253,7 @@ TEST_F(StaticHtmlTest, AClickOnTheLinkOpensItsTarget) {
     ShowDamagedPackageMessage();
     Canvas canvas(kWidth, kHeight);
     PaintInto(canvas);
-    const LayoutRect link = LinkArea(0);
+    const ZelRect link = LinkArea(0);
     const POINT outside = {link.left, link.top - 6};
     const POINT inside = CentreOf(link);
     ::SendMessageW(Control(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(outside.x, outside.y));
@@ -266,7 +267,7 @@ TEST_F(StaticHtmlTest, DisabledTextIsEmbossedAndLinksDoNotReact) {
     ::EnableWindow(Control(), FALSE);
     Canvas canvas(kWidth, kHeight);
     PaintInto(canvas);
-    const LayoutRect all = {0, 0, kWidth, kHeight};
+    const ZelRect all = {0, 0, kWidth, kHeight};
     EXPECT_EQ(CountColor(canvas, all, kLinkBlue), 0);
     EXPECT_GT(CountColor(canvas, all, ::GetSysColor(COLOR_BTNSHADOW)), 0);
     EXPECT_GT(CountColor(canvas, all, ::GetSysColor(COLOR_BTNHIGHLIGHT)), 0);
@@ -303,7 +304,7 @@ TEST_F(StaticHtmlTest, ALongChineseLineWrapsAtTheControlWidth) {
 }
 
 // The lowest row with ink inside rect, or -1.
-int LowestInkRow(const Canvas& canvas, const LayoutRect& rect) {
+int LowestInkRow(const Canvas& canvas, const ZelRect& rect) {
     for (int y = std::min<int>(rect.bottom, kHeight) - 1; y >= std::max(rect.top, 0); --y) {
         for (int x = std::max(rect.left, 0); x < std::min<int>(rect.right, kWidth); ++x) {
             if (canvas.Pixel(x, y) != RGB(255, 255, 255)) return y;
@@ -318,9 +319,9 @@ TEST_F(StaticHtmlTest, RunsOfTwoSizesStandOnOneBaseline) {
     PaintInto(canvas);
     const ZelHtmlDisplayList& layout = m_control->Drawer().LastLayout();
     ASSERT_EQ(layout.runs.size(), 2u);
-    const LayoutRect text = m_control->TextRect();
-    LayoutRect big = layout.runs[0].rect, small = layout.runs[1].rect;
-    for (LayoutRect* rect : {&big, &small}) {
+    const ZelRect text = m_control->TextRect();
+    ZelRect big = layout.runs[0].rect, small = layout.runs[1].rect;
+    for (ZelRect* rect : {&big, &small}) {
         *rect = {rect->left + text.left, rect->top + text.top, rect->right + text.left, rect->bottom + text.top};
     }
     ASSERT_GT(big.Height(), small.Height());

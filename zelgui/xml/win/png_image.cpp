@@ -5,8 +5,8 @@
 
 #include <cstring>
 
-#include "zelgui/xml/win/app_module.h"
-#include "zelgui/xml/win/gdiplus_start.h"
+#include "zelgui/module/win/app_module.h"
+#include "zelgui/module/win/gdiplus_start.h"
 #include "zelgui/xml/win/xml_resource.h"
 
 namespace ZelGui {

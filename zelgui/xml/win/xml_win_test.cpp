@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
-#include "zelgui/xml/win/app_module.h"
+#include "zelgui/module/win/app_module.h"
 #include "zelgui/xml/win/global_res.h"
 #include "zelgui/xml/win/xml_resource.h"
 
