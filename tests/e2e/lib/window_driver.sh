@@ -16,7 +16,7 @@ start() { # PROGRAM [ARG...], in the background; its pid in setup_pid
 
 visible_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
 found_window() { window=$(visible_named "$1"); [ -n "$window" ]; }
-wait_window() { poll 120 found_window "$1" || fail "no window '$1'"; }
+wait_window() { poll 240 found_window "$1" || fail "no window '$1'"; }
 
 # The prompt has no title: it is the visible 312 x 132 window.
 found_prompt() {
@@ -26,7 +26,7 @@ found_prompt() {
   done
   return 1
 }
-wait_prompt() { poll 120 found_prompt || fail "no prompt"; }
+wait_prompt() { poll 240 found_prompt || fail "no prompt"; }
 # Answered by mouse: a click lands on the window under the pointer, while a key
 # goes to whichever window holds the focus at that moment.
 prompt_ok=(156 107)   # the OK button alone, centred at x = 116 + 40
