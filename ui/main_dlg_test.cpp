@@ -215,7 +215,10 @@ TEST_F(MainDlgTest, RunWithoutTheLicenceOnlyPrompts) {
     ::SendMessageW(m_dialog.m_hWnd, WM_COMMAND, MAKEWPARAM(kRunCommand, 0), 0);
     PumpPending();
     EXPECT_EQ(g_prompts.size(), 2u);  // the engine's report of the missing package
-    EXPECT_FALSE(::IsWindowEnabled(Control(L"ID_RUN_BUTTON")));
+    // Once started, nothing can change the run: not the folder, not the licence.
+    for (const wchar_t* control : {L"ID_RUN_BUTTON", L"ID_PATH_INFO_HYPERLINK", L"ID_README_CHECK", L"ID_README_HYPERLINK"}) {
+        EXPECT_FALSE(::IsWindowEnabled(Control(control))) << control;
+    }
     EXPECT_TRUE(HasVisibleStyle(Control(L"ID_RUN_PROGRESS")));
     EXPECT_EQ(g_mainCloses, 1);
 }
