@@ -205,12 +205,19 @@ ProtectedFolders GatherProtectedFolders() {
     return folders;
 }
 
+// Gathered once: the system's and the users' folders do not move during a
+// run, and gathering them costs far more than judging a path.
+const ProtectedFolders& ProtectedFoldersOfThisRun() {
+    static const ProtectedFolders folders = GatherProtectedFolders();
+    return folders;
+}
+
 }  // namespace
 
 std::wstring AllowedFolder(const std::wstring& folder) {
     ResolvedFolder resolved;
     if (!Resolve(folder, resolved)) return {};
-    const ProtectedFolders folders = GatherProtectedFolders();
+    const ProtectedFolders& folders = ProtectedFoldersOfThisRun();
     for (const std::wstring& spelling : Spellings(resolved)) {
         if (folder_guard::JudgeFolder(spelling, folders) != folder_guard::Verdict::kAllowed) return {};
     }
